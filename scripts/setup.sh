@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages the project needs (only those missing), then
+# configures and builds everything in build/. Sourced by run.sh and test.sh.
+set -eu
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+
+install_missing_packages() {
+    missing=""
+    for pkg in $(grep -v '^#' "$ROOT/scripts/packages.txt"); do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $pkg"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    echo "Eksik paketler kuruluyor:$missing"
+    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # shellcheck disable=SC2086
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+build_project() {
+    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+    cmake --build "$ROOT/build" >&2
+}
+
+install_missing_packages
+build_project

@@ -1,0 +1,73 @@
+// kavrel-cli: the conversions of the desktop program, run from a script.
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cards_command.h"
+#include "cli/cli_args.h"
+#include "common/clock.h"
+
+namespace {
+
+using kavrel::CliContext;
+
+struct Command {
+    const char* name;
+    const char* synopsis;
+    std::function<int(const CliContext&, const std::vector<std::string>&)> run;
+};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> list = {
+        {"cards", "cards GİRDİ -o ÇIKTI [--list]      cari listesini AR_APS belgesine yazar",
+         kavrel::runCardsCommand},
+    };
+    return list;
+}
+
+void printHelp(std::ostream& out) {
+    out << "Kullanım: kavrel-cli [--dir PROGRAM_KLASÖRÜ] KOMUT [ARGÜMANLAR]\n\n"
+           "  --dir KLASÖR   durum dosyalarının ve ayar veritabanlarının klasörü\n"
+           "                 (varsayılan: programın klasörü)\n"
+           "  --help         bu yardımı gösterir\n\n"
+           "Komutlar:\n";
+    for (const auto& c : commands()) out << "  " << c.synopsis << '\n';
+    out << "\nOkuyan her komut --list ile yazmak yerine ekranın ana listesini yazdırır\n"
+           "(bir satır bir kayıt, hücreler TAB ile ayrılmış).\n"
+           "Çıkış durumu: 0 tamam, 1 dönüşüm yapılamadı, 2 hatalı kullanım.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kavrel::ProgramFolder folder = kavrel::ProgramFolder::ofExecutable();
+    std::size_t i = 0;
+    for (; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            printHelp(std::cout);
+            return kavrel::kExitDone;
+        }
+        if (args[i] != "--dir") break;
+        if (i + 1 >= args.size()) {
+            std::cerr << "--dir seçeneği bir klasör bekliyor\n";
+            return kavrel::kExitUsage;
+        }
+        folder = kavrel::ProgramFolder(args[++i]);
+    }
+    if (i >= args.size()) {
+        printHelp(std::cerr);
+        return kavrel::kExitUsage;
+    }
+    const std::string name = args[i];
+    const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+    kavrel::SystemClock clock;
+    const CliContext context{folder, clock, std::cout, std::cerr};
+    for (const auto& c : commands())
+        if (name == c.name) return c.run(context, rest);
+    std::cerr << "bilinmeyen komut: " << name << "\n\n";
+    printHelp(std::cerr);
+    return kavrel::kExitUsage;
+}

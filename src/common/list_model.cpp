@@ -1,0 +1,64 @@
+#include "common/list_model.h"
+
+#include <stdexcept>
+
+namespace kavrel {
+
+namespace {
+const std::string kEmpty;
+}
+
+ListModel::Batch::Batch(ListModel& list) : list_(list) { ++list_.batchDepth_; }
+
+ListModel::Batch::~Batch() {
+    if (--list_.batchDepth_ == 0 && list_.listener_ != nullptr) list_.listener_->listReset();
+}
+
+ListModel::ListModel(std::vector<std::string> headers) : headers_(std::move(headers)) {}
+
+std::size_t ListModel::addRow(std::vector<std::string> cells, bool checked) {
+    rows_.push_back({std::move(cells), checked});
+    if (notifying()) listener_->rowsAdded(rows_.size() - 1, 1);
+    return rows_.size() - 1;
+}
+
+void ListModel::removeRow(std::size_t row) {
+    if (row >= rows_.size()) throw std::out_of_range("ListModel::removeRow");
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+    if (notifying()) listener_->rowRemoved(row);
+}
+
+void ListModel::clear() {
+    rows_.clear();
+    if (notifying()) listener_->listReset();
+}
+
+const std::string& ListModel::cell(std::size_t row, std::size_t column) const {
+    const auto& cells = rows_.at(row).cells;
+    return column < cells.size() ? cells[column] : kEmpty;
+}
+
+void ListModel::setCell(std::size_t row, std::size_t column, std::string text) {
+    auto& cells = rows_.at(row).cells;
+    if (column >= cells.size()) cells.resize(column + 1);
+    cells[column] = std::move(text);
+    if (notifying()) listener_->rowChanged(row);
+}
+
+void ListModel::setChecked(std::size_t row, bool checked) {
+    rows_.at(row).checked = checked;
+    if (notifying()) listener_->rowChanged(row);
+}
+
+void ListModel::setAllChecked(bool checked) {
+    Batch batch(*this);
+    for (auto& row : rows_) row.checked = checked;
+}
+
+std::size_t ListModel::checkedCount() const {
+    std::size_t n = 0;
+    for (const auto& row : rows_) n += row.checked ? 1 : 0;
+    return n;
+}
+
+}  // namespace kavrel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kavrel {
+
+// A list of a screen: rows of text cells addressed by column number, each row
+// with a check state. Column 0 is the row's own text, the others its
+// sub-items; reading a cell that was never set gives the empty text.
+class ListModel {
+public:
+    // Told about changes, so a view can follow the list.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void listReset() = 0;
+        virtual void rowsAdded(std::size_t first, std::size_t count) = 0;
+        virtual void rowRemoved(std::size_t row) = 0;
+        virtual void rowChanged(std::size_t row) = 0;  // a cell or the check state
+    };
+
+    // Collects the changes of a long operation into one reset, so a view does
+    // not redraw for every row of a 100 000-line file.
+    class Batch {
+    public:
+        explicit Batch(ListModel& list);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ListModel& list_;
+    };
+
+    explicit ListModel(std::vector<std::string> headers = {});
+
+    const std::vector<std::string>& headers() const { return headers_; }
+    std::size_t columnCount() const { return headers_.size(); }
+    std::size_t rowCount() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+
+    // Adds a row at the end and returns its position.
+    std::size_t addRow(std::vector<std::string> cells, bool checked = false);
+    void removeRow(std::size_t row);
+    void clear();
+
+    const std::string& cell(std::size_t row, std::size_t column) const;
+    void setCell(std::size_t row, std::size_t column, std::string text);
+    const std::vector<std::string>& cells(std::size_t row) const { return rows_.at(row).cells; }
+
+    bool isChecked(std::size_t row) const { return rows_.at(row).checked; }
+    void setChecked(std::size_t row, bool checked);
+    void setAllChecked(bool checked);
+    std::size_t checkedCount() const;
+
+    void setListener(Listener* listener) { listener_ = listener; }
+
+private:
+    struct Row {
+        std::vector<std::string> cells;
+        bool checked = false;
+    };
+
+    bool notifying() const { return listener_ != nullptr && batchDepth_ == 0; }
+
+    std::vector<std::string> headers_;
+    std::vector<Row> rows_;
+    Listener* listener_ = nullptr;
+    int batchDepth_ = 0;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,179 @@
+#include "common/text_encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <functional>
+#include <stdexcept>
+
+namespace kavrel {
+namespace {
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;  // bytes taken from the input; 0 only at the end
+    bool valid;
+};
+
+CodePoint decodeUtf8(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    if (c < 0x80) return {c, 1, true};
+    std::size_t len = 0;
+    char32_t cp = 0;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+    else return {0xFFFD, 1, false};
+    if (i + len > s.size()) return {0xFFFD, 1, false};
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return {0xFFFD, 1, false};
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0xFFFD, 1, false};
+    return {cp, len, true};
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Windows-1254 leaves these bytes undefined; they pass through as themselves.
+bool isUndefined1254(unsigned char c) {
+    return c == 0x81 || c == 0x8D || c == 0x8E || c == 0x8F || c == 0x90 || c == 0x9D || c == 0x9E;
+}
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv: ") + from + " -> " + to + " desteklenmiyor");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts in; at a sequence iconv cannot convert, onInvalid appends its
+    // replacement to out and returns how many input bytes it consumed.
+    void run(std::string_view in, std::string& out,
+             const std::function<std::size_t(std::string_view rest, std::string& out)>& onInvalid) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        char buffer[8192];
+        while (srcLeft > 0) {
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            if (rc != static_cast<std::size_t>(-1)) continue;
+            if (errno == E2BIG) continue;
+            const std::size_t used = onInvalid(std::string_view(src, srcLeft), out);
+            src += used;
+            srcLeft -= used;
+        }
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// One descriptor per direction and thread; opening iconv is costly.
+Converter& from1254() {
+    thread_local Converter c("UTF-8", "WINDOWS-1254");
+    return c;
+}
+Converter& to1254() {
+    thread_local Converter c("WINDOWS-1254", "UTF-8");
+    return c;
+}
+Converter& toIso88599() {
+    thread_local Converter c("ISO-8859-9", "UTF-8");
+    return c;
+}
+
+bool isXmlChar(char32_t cp) {
+    if (cp == 0x9 || cp == 0xA || cp == 0xD) return true;
+    if (cp < 0x20) return false;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+    return cp != 0xFFFE && cp != 0xFFFF && cp <= 0x10FFFF;
+}
+
+}  // namespace
+
+std::string decode1254(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    from1254().run(bytes, out, [](std::string_view rest, std::string& o) {
+        appendUtf8(o, static_cast<unsigned char>(rest.front()));
+        return std::size_t{1};
+    });
+    return out;
+}
+
+std::string encodeStateText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    to1254().run(utf8, out, [](std::string_view rest, std::string& o) {
+        const CodePoint cp = decodeUtf8(rest, 0);
+        if (cp.valid && cp.value < 0x100 && isUndefined1254(static_cast<unsigned char>(cp.value)))
+            o += static_cast<char>(cp.value);
+        else
+            o += '?';
+        return cp.length;
+    });
+    return out;
+}
+
+void appendXmlValue(std::string& out, std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char c = utf8[i];
+        if (static_cast<unsigned char>(c) >= 0x20 && c != '&' && c != '<' && c != '>' &&
+            static_cast<unsigned char>(c) < 0x80) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const CodePoint cp = decodeUtf8(utf8, i);
+        if (cp.value == '&') out += "&amp;";
+        else if (cp.value == '<') out += "&lt;";
+        else if (cp.value == '>') out += "&gt;";
+        else if (cp.valid && isXmlChar(cp.value)) out.append(utf8.substr(i, cp.length));
+        i += cp.length;
+    }
+}
+
+std::string xmlValue(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    appendXmlValue(out, utf8);
+    return out;
+}
+
+std::string encodeXmlDocument(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    toIso88599().run(utf8, out, [](std::string_view rest, std::string& o) {
+        const CodePoint cp = decodeUtf8(rest, 0);
+        if (cp.valid) o += "&#" + std::to_string(static_cast<unsigned long>(cp.value)) + ";";
+        return cp.length;
+    });
+    return out;
+}
+
+}  // namespace kavrel

@@ -1,0 +1,97 @@
+#include "transfer/cards/cari_ekrani.h"
+
+#include "common/output_path.h"
+#include "common/state_file.h"
+#include "common/text_lines.h"
+#include "transfer/cards/customer_card_document.h"
+#include "transfer/cards/customer_file.h"
+
+namespace kavrel {
+
+CariEkrani::CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
+    : l1({"Cari Kodu", "Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi", "Vergi No",
+          "Lisans Numarası", "İşyeri Tipi", "Grup", "Sınıf", "Durum", "Çeşit", "Şehir", "İlçe",
+          "Fiyat Listesi Tipi", "Ödeme Şekli", "Vade Şekli"}),
+      ui_(ui),
+      clock_(clock),
+      folder_(std::move(folder)),
+      locations_(locations) {}
+
+void CariEkrani::showError(const std::string& text) {
+    ui_.message(text, kTitleWarning, MessageIcon::Error);
+}
+
+bool CariEkrani::cariDosyasiAc() {
+    const auto path = ui_.openFile(
+        {"Cari Dosyası Seçin", "Text Dosyaları (txt)|*.txt", folder_.txtFolder(), lastDialogName_});
+    if (!path || path->empty()) return false;
+    lastDialogName_ = fileNameOf(*path);
+    selectedFile_ = *path;
+    return caridosyasikoku();
+}
+
+bool CariEkrani::caridosyasikoku() {
+    l1.clear();
+    std::string bytes;
+    const Status read = readWholeFile(selectedFile_, bytes);
+    if (read) {
+        const auto lines = splitLines(bytes);
+        ProgressRun progress(ui_, static_cast<long long>(lines.size()));
+        ListModel::Batch batch(l1);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            progress.step(static_cast<long long>(n + 1));
+            CustomerLine customer = parseCustomerLine(lines[n]);
+            l1.addRow({std::move(customer.code), std::move(customer.title)});
+        }
+    }
+    rowCountText_ = std::to_string(l1.rowCount());
+    if (!read) showError("Cari dosyası okunamadı. " + read.message());
+    return read.isOk();
+}
+
+bool CariEkrani::logoXmlKaydet() {
+    if (l1.empty()) {
+        ui_.message("Cari Kart Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
+        return false;
+    }
+    const auto chosen = ui_.saveFile({"Cari Xml Dosyası Kaydet", std::string(kXmlFilter),
+                                      saveDialogFolder(locations_, folder_, locations_.xf), lastDialogName_});
+    if (!chosen || chosen->empty()) return false;
+    lastDialogName_ = fileNameOf(*chosen);
+    return kaydet(withXmlExtension(*chosen));
+}
+
+bool CariEkrani::kaydet(const std::string& path) {
+    Status written = Status::ok();
+    {
+        ProgressRun progress(ui_, static_cast<long long>(l1.rowCount()));
+        written = writeCustomerCards(path, l1, clock_, progress);
+    }
+    if (!written) {
+        showError("Cari Xml dosyası yazılamadı. " + written.message());
+        return false;
+    }
+    // The codes file tells which customers the last document holds, so it is
+    // replaced only once that document is in place.
+    std::vector<std::string> codes;
+    codes.reserve(l1.rowCount());
+    for (std::size_t i = 0; i < l1.rowCount(); ++i) codes.push_back(l1.cell(i, 0));
+    if (Status s = listedosyasiyaz(folder_, kCodesFile, codes); !s) {
+        showError("Cari Xml dosyası yazıldı, ancak yazılan cari kodları kaydedilemedi. " + s.message());
+        return false;
+    }
+    ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
+    return true;
+}
+
+bool CariEkrani::cariGuncelleme() {
+    if (l1.empty()) {
+        ui_.message("Cari Listesinde Kayıt Bulunamadı...", kTitleWarning, MessageIcon::Warning);
+        return false;
+    }
+    if (!openSqlScreen_) return false;
+    openSqlScreen_();
+    return true;
+}
+
+}  // namespace kavrel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/clock.h"
+#include "common/file_locations.h"
+#include "common/list_model.h"
+#include "common/program_folder.h"
+#include "common/status.h"
+#include "common/ui_port.h"
+
+namespace kavrel {
+
+// The current-account card screen `cr`: reads the distributor's customer list
+// into l1 and writes it as Logo current-account cards (AR_APS).
+class CariEkrani {
+public:
+    static constexpr const char* kCaption = "Cari Kart Transferi";
+    static constexpr const char* kHeading = "CARİ HESAP AKTARIMI";
+    static constexpr const char* kListFrame = "Cari Kart Listesi";
+    static constexpr const char* kStatusLabel = "Cari Kart Sayısı:";
+    static constexpr const char* kOpenButton = "Cari Dosyası Aç";
+    static constexpr const char* kSaveButton = "Logo Xml Kaydet";
+    static constexpr const char* kUpdateButton = "Cari Güncelleme";
+    static constexpr const char* kCodesFile = "carikontrol.vyk";
+
+    CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+
+    ListModel l1;
+
+    // Second status panel: the number of rows after a read, empty before.
+    const std::string& rowCountText() const { return rowCountText_; }
+    const std::string& selectedFile() const { return selectedFile_; }
+    void setSelectedFile(std::string path) { selectedFile_ = std::move(path); }
+
+    // "Cari Dosyası Aç": asks for a customer file and reads it.
+    bool cariDosyasiAc();
+    // Reads the selected file into l1; a file that cannot be read is reported.
+    bool caridosyasikoku();
+    // "Logo Xml Kaydet": asks for the output file and writes every row.
+    bool logoXmlKaydet();
+    // Writes the document to path, then the written codes to carikontrol.vyk.
+    bool kaydet(const std::string& path);
+    // "Cari Güncelleme": refuses an empty list, otherwise opens the SQL Server screen.
+    bool cariGuncelleme();
+
+    // How the desktop program opens the SQL Server screen.
+    void setSqlScreenOpener(std::function<void()> opener) { openSqlScreen_ = std::move(opener); }
+    bool canOpenSqlScreen() const { return static_cast<bool>(openSqlScreen_); }
+
+private:
+    void showError(const std::string& text);
+
+    Ui& ui_;
+    const Clock& clock_;
+    ProgramFolder folder_;
+    const DosyaKonumlari& locations_;
+    std::string selectedFile_;
+    std::string lastDialogName_;  // the screen's file dialog starts with the name chosen last
+    std::string rowCountText_;
+    std::function<void()> openSqlScreen_;
+};
+
+}  // namespace kavrel

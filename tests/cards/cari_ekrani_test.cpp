@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/state_file.h"
+#include "testsupport/fake_ui.h"
+#include "testsupport/files.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/temp_folder.h"
+#include "transfer/cards/cari_ekrani.h"
+
+namespace kavrel {
+namespace {
+
+class CariEkraniTest : public testing::Test {
+protected:
+    bool readFixture() {
+        ui.fileAnswers.push_back(test::fixture("cards/musteri.txt"));
+        return screen.cariDosyasiAc();
+    }
+
+    test::TempFolder dir;
+    test::FakeUi ui;
+    test::FixedClock clock;
+    DosyaKonumlari locations;
+    CariEkrani screen{ui, clock, dir.folder(), locations};
+};
+
+TEST_F(CariEkraniTest, ReadsEveryLineIntoTheList) {
+    ASSERT_TRUE(readFixture());
+    const auto& open = ui.dialogs.at(0);
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(open.request.title, "Cari Dosyası Seçin");
+    EXPECT_EQ(open.request.filter, "Text Dosyaları (txt)|*.txt");
+    EXPECT_EQ(open.request.initialFolder, dir.file("txt"));
+
+    ASSERT_EQ(screen.l1.rowCount(), 6u);
+    EXPECT_EQ(screen.l1.columnCount(), 17u);
+    EXPECT_EQ(screen.l1.headers()[1], "Ünvanı");
+    EXPECT_EQ(screen.l1.headers()[16], "Vade Şekli");
+    EXPECT_EQ(screen.l1.cell(0, 0), "12000345");
+    EXPECT_EQ(screen.l1.cell(0, 1), "ACME GIDA  TEKEL VE TİC.");
+    EXPECT_EQ(screen.l1.cell(1, 0), "  1234  ");
+    EXPECT_EQ(screen.l1.cell(2, 0), "");
+    EXPECT_EQ(screen.l1.cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
+    EXPECT_EQ(screen.l1.cell(5, 1), "MEHMET’İN BAKKALI € saat");
+    EXPECT_EQ(screen.rowCountText(), "6");
+    EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{6}));
+    EXPECT_EQ(ui.progressValues.back(), 0);
+    EXPECT_FALSE(ui.progressTextShown);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CariEkraniTest, CancelledDialogKeepsTheList) {
+    ASSERT_TRUE(readFixture());
+    EXPECT_FALSE(screen.cariDosyasiAc());
+    EXPECT_EQ(screen.l1.rowCount(), 6u);
+}
+
+TEST_F(CariEkraniTest, UnreadableFileIsReported) {
+    ASSERT_TRUE(readFixture());
+    ui.fileAnswers.push_back(dir.file("yok.txt"));
+    EXPECT_FALSE(screen.cariDosyasiAc());
+    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.rowCountText(), "0");
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+    EXPECT_NE(ui.lastMessage().text.find(dir.file("yok.txt")), std::string::npos);
+}
+
+TEST_F(CariEkraniTest, SavesTheDocumentByteForByte) {
+    ASSERT_TRUE(readFixture());
+    ui.fileAnswers.push_back(dir.file("cari"));
+    ASSERT_TRUE(screen.logoXmlKaydet());
+
+    const auto& save = ui.dialogs.back();
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.request.title, "Cari Xml Dosyası Kaydet");
+    EXPECT_EQ(save.request.filter, "Xml Dosyaları (xml)|*.xml");
+    EXPECT_EQ(save.request.initialFolder, dir.file("logo xml"));
+    EXPECT_EQ(save.request.proposedName, "musteri.txt");
+
+    const std::string expected = test::readBytes(test::fixture("cards/musteri-expected.xml"));
+    const std::string actual = test::readBytes(dir.file("cari.xml"));
+    EXPECT_EQ(expected, actual) << test::firstDifference(expected, actual);
+    EXPECT_EQ(test::readBytes(dir.file("carikontrol.vyk")),
+              test::readBytes(test::fixture("cards/carikontrol-expected.vyk")));
+    EXPECT_EQ(ui.lastMessage().text, "Xml Dönüşümü Tamamlandı...");
+    EXPECT_EQ(ui.lastMessage().title, "Tamam");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Information);
+}
+
+TEST_F(CariEkraniTest, SaveDialogStartsInTheInvoiceXmlFolderOnceXcIsSet) {
+    ASSERT_TRUE(readFixture());
+    locations.xc = "/cari-xml";
+    locations.xf = "/fatura-xml";
+    screen.logoXmlKaydet();
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
+}
+
+TEST_F(CariEkraniTest, SavingTwiceKeepsOnlyTheSecondRunsCodes) {
+    ASSERT_TRUE(readFixture());
+    ASSERT_TRUE(screen.kaydet(dir.file("a.xml")));
+    const std::string second = dir.write("ikinci.txt", "0100000001Birinci\r\n0100000002\xDD" "kinci\r\n");
+    screen.setSelectedFile(second);
+    ASSERT_TRUE(screen.caridosyasikoku());
+    ASSERT_TRUE(screen.kaydet(dir.file("b.xml")));
+    EXPECT_EQ(test::readBytes(dir.file("carikontrol.vyk")), "00000001\r\n00000002\r\n");
+}
+
+TEST_F(CariEkraniTest, EmptyListIsNotSaved) {
+    EXPECT_FALSE(screen.logoXmlKaydet());
+    EXPECT_EQ(ui.lastMessage().text, "Cari Kart Listesinde Kayıt Bulunamadı...!");
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Warning);
+    EXPECT_TRUE(ui.dialogs.empty());
+}
+
+TEST_F(CariEkraniTest, CancelledOrEmptySaveNameWritesNothing) {
+    ASSERT_TRUE(readFixture());
+    EXPECT_FALSE(screen.logoXmlKaydet());
+    ui.fileAnswers.push_back(std::string());
+    EXPECT_FALSE(screen.logoXmlKaydet());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("carikontrol.vyk")));
+}
+
+TEST_F(CariEkraniTest, UnwritableOutputIsReportedAndTheCodesFileKept) {
+    ASSERT_TRUE(readFixture());
+    dir.write("carikontrol.vyk", "ONCEKI\r\n");
+    const std::string target = dir.file("yok/cari.xml");
+    EXPECT_FALSE(screen.kaydet(target));
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+    EXPECT_NE(ui.lastMessage().text.find(target), std::string::npos);
+    for (const auto& m : ui.messages) EXPECT_NE(m.text, "Xml Dönüşümü Tamamlandı...");
+    EXPECT_EQ(test::readBytes(dir.file("carikontrol.vyk")), "ONCEKI\r\n");
+}
+
+TEST_F(CariEkraniTest, UpdateNeedsRowsAndThenOpensTheSqlScreen) {
+    int opened = 0;
+    screen.setSqlScreenOpener([&] { ++opened; });
+    EXPECT_FALSE(screen.cariGuncelleme());
+    EXPECT_EQ(ui.lastMessage().text, "Cari Listesinde Kayıt Bulunamadı...");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Warning);
+    ASSERT_TRUE(readFixture());
+    EXPECT_TRUE(screen.cariGuncelleme());
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace kavrel

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "common/list_model.h"
+
+namespace kavrel {
+namespace {
+
+struct RecordingListener : ListModel::Listener {
+    std::vector<std::string> events;
+    void listReset() override { events.push_back("reset"); }
+    void rowsAdded(std::size_t first, std::size_t count) override {
+        events.push_back("added " + std::to_string(first) + "+" + std::to_string(count));
+    }
+    void rowRemoved(std::size_t row) override { events.push_back("removed " + std::to_string(row)); }
+    void rowChanged(std::size_t row) override { events.push_back("changed " + std::to_string(row)); }
+};
+
+TEST(ListModel, CellsByColumnNumber) {
+    ListModel list({"A", "B", "C"});
+    const auto row = list.addRow({"a0"});
+    EXPECT_EQ(list.cell(row, 0), "a0");
+    EXPECT_EQ(list.cell(row, 2), "");
+    list.setCell(row, 2, "c0");
+    EXPECT_EQ(list.cell(row, 2), "c0");
+    EXPECT_EQ(list.columnCount(), 3u);
+    EXPECT_THROW(list.cell(5, 0), std::out_of_range);
+}
+
+TEST(ListModel, RemovalByPositionKeepsOrderAndChecks) {
+    ListModel list({"A"});
+    for (const char* s : {"r0", "r1", "r2", "r3"}) list.addRow({s});
+    list.setChecked(1, true);
+    list.setChecked(3, true);
+    EXPECT_EQ(list.checkedCount(), 2u);
+    list.removeRow(1);
+    ASSERT_EQ(list.rowCount(), 3u);
+    EXPECT_EQ(list.cell(1, 0), "r2");
+    EXPECT_FALSE(list.isChecked(1));
+    EXPECT_TRUE(list.isChecked(2));
+    list.setAllChecked(true);
+    EXPECT_EQ(list.checkedCount(), 3u);
+}
+
+TEST(ListModel, ListenerFollowsChangesAndBatchesGiveOneReset) {
+    ListModel list({"A"});
+    RecordingListener listener;
+    list.setListener(&listener);
+    list.addRow({"x"});
+    list.setCell(0, 0, "y");
+    list.setChecked(0, true);
+    {
+        ListModel::Batch batch(list);
+        list.addRow({"z"});
+        list.removeRow(0);
+    }
+    list.clear();
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"added 0+1", "changed 0", "changed 0", "reset", "reset"}));
+}
+
+}  // namespace
+}  // namespace kavrel
