@@ -7,6 +7,7 @@
 
 #include "cli/cards_command.h"
 #include "cli/cli_args.h"
+#include "cli/stock_command.h"
 #include "common/clock.h"
 
 namespace {
@@ -23,6 +24,11 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"cards", "cards GİRDİ -o ÇIKTI [--list]      cari listesini AR_APS belgesine yazar",
          kavrel::runCardsCommand},
+        {"stock",
+         "stock GİRDİ -o ÇIKTI [--special-code KOD]... [--list]\n"
+         "                                     stok listesini ITEMS belgesine yazar; özel kod,\n"
+         "                                     sonra yardımcı kodlar 2-5 (en çok beş kod)",
+         kavrel::runStockCommand},
     };
     return list;
 }

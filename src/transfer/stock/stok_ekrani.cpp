@@ -1,0 +1,102 @@
+#include "transfer/stock/stok_ekrani.h"
+
+#include "common/output_path.h"
+#include "common/state_file.h"
+#include "common/text_lines.h"
+#include "transfer/stock/material_card_document.h"
+#include "transfer/stock/stock_file.h"
+
+namespace kavrel {
+
+StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
+    : l1({"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}),
+      ui_(ui),
+      clock_(clock),
+      folder_(std::move(folder)),
+      locations_(locations) {}
+
+void StokEkrani::showError(const std::string& text) {
+    ui_.message(text, kTitleWarning, MessageIcon::Error);
+}
+
+void StokEkrani::yukle() {
+    birimSeti_ = durumdosyasioku(folder_, kUnitSetFile, "");
+    ozkodyukle();
+}
+
+void StokEkrani::ozkodyukle() {
+    std::vector<std::string> codes;
+    const Status read = readStockSpecialCodes(folder_, codes);
+    if (!read) codes.clear();
+    for (auto& choice : ozelKodlar) choice.setCodes(codes);
+    if (specialCodesChanged_) specialCodesChanged_();
+    if (!read) showError(read.message());
+}
+
+bool StokEkrani::stokDosyasiAc() {
+    const auto path =
+        ui_.openFile({kOpenDialogTitle, "Text Dosyaları (txt)|*.txt", folder_.txtFolder(), lastDialogName_});
+    if (!path || path->empty()) return false;
+    lastDialogName_ = fileNameOf(*path);
+    selectedFile_ = *path;
+    return stokdosyasikoku();
+}
+
+bool StokEkrani::stokdosyasikoku() {
+    l1.clear();
+    std::string bytes;
+    const Status read = readWholeFile(selectedFile_, bytes);
+    if (read) {
+        const auto lines = splitLines(bytes);
+        ProgressRun progress(ui_, static_cast<long long>(lines.size()));
+        ListModel::Batch batch(l1);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            progress.step(static_cast<long long>(n + 1));
+            StockLine stock = parseStockLine(lines[n]);
+            l1.addRow({std::to_string(n + 1), std::move(stock.code), std::move(stock.description),
+                       std::move(stock.unit), std::move(stock.factor), std::move(stock.vatRate)});
+        }
+    }
+    rowCountText_ = std::to_string(l1.rowCount());
+    if (!read) showError("Stok dosyası okunamadı. " + read.message());
+    return read.isOk();
+}
+
+bool StokEkrani::logoXmlKaydet() {
+    if (l1.empty()) {
+        ui_.message("Stok Kart Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
+        return false;
+    }
+    const auto chosen = ui_.saveFile({kSaveDialogTitle, std::string(kXmlFilter),
+                                      saveDialogFolder(locations_, folder_, locations_.xf), lastDialogName_});
+    if (!chosen || chosen->empty()) return false;
+    lastDialogName_ = fileNameOf(*chosen);
+    return kaydet(withXmlExtension(*chosen));
+}
+
+bool StokEkrani::kaydet(const std::string& path) {
+    MaterialCardCodes codes{birimSeti_, {}};
+    for (std::size_t i = 0; i < ozelKodlar.size(); ++i) codes.specialCodes[i] = ozelKodlar[i].code();
+    Status written = Status::ok();
+    {
+        ProgressRun progress(ui_, static_cast<long long>(l1.rowCount()));
+        written = writeMaterialCards(path, l1, codes, clock_, progress);
+    }
+    if (!written) {
+        showError("Stok Xml dosyası yazılamadı. " + written.message());
+        return false;
+    }
+    // The codes file tells which materials the last document holds, so it is
+    // replaced only once that document is in place.
+    std::vector<std::string> materialCodes;
+    materialCodes.reserve(l1.rowCount());
+    for (std::size_t i = 0; i < l1.rowCount(); ++i) materialCodes.push_back(l1.cell(i, 1));
+    if (Status s = listedosyasiyaz(folder_, kCodesFile, materialCodes); !s) {
+        showError("Stok Xml dosyası yazıldı, ancak yazılan malzeme kodları kaydedilemedi. " + s.message());
+        return false;
+    }
+    ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
+    return true;
+}
+
+}  // namespace kavrel

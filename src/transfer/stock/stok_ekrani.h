@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/clock.h"
+#include "common/file_locations.h"
+#include "common/list_model.h"
+#include "common/program_folder.h"
+#include "common/ui_port.h"
+#include "transfer/stock/special_codes.h"
+
+namespace kavrel {
+
+// The material-card screen `stoktrf`: reads the supplier's stock list into l1
+// and writes it as Logo material cards (ITEMS), every card with the same
+// unit-set code and the five special codes chosen for the batch.
+class StokEkrani {
+public:
+    static constexpr const char* kCaption = "Malzeme Kartları Transfer";
+    static constexpr const char* kHeading = "STOK KART AKTARIMI";
+    static constexpr const char* kListFrame = "Stok Kart Listesi";
+    static constexpr const char* kStatusLabel = "Stok Kart Sayısı:";
+    static constexpr const char* kOpenButton = "Stok Dosyası Aç";
+    static constexpr const char* kSaveButton = "Logo Xml Kaydet";
+    static constexpr std::array<const char*, 5> kSpecialCodeLabels = {"Özel Kod", "Özel Kod 2", "Özel Kod 3",
+                                                                      "Özel Kod 4", "Özel Kod 5"};
+    static constexpr const char* kOpenDialogTitle = "Stok Dosyası Seçimi";
+    static constexpr const char* kSaveDialogTitle = "Stok Xml Dosyası Kaydet";
+    static constexpr const char* kUnitSetFile = "brmset.vyk";
+    static constexpr const char* kCodesFile = "stokkontrol.vyk";
+
+    StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+
+    ListModel l1;
+
+    // The five special-code drop-downs, in the order of kSpecialCodeLabels:
+    // the card's special code, then its auxiliary codes 2 to 5.
+    std::array<SpecialCodeChoice, 5> ozelKodlar;
+
+    // Loading the screen: the unit-set code from brmset.vyk, then the special codes.
+    void yukle();
+    // Fills the five drop-downs from stokozkod.dbs; run again whenever the
+    // stock special-code screen closes.
+    void ozkodyukle();
+    // Told after ozkodyukle, so a window can refill its drop-downs.
+    void setSpecialCodesListener(std::function<void()> listener) { specialCodesChanged_ = std::move(listener); }
+
+    // The hidden unit-set holder; the unit-set screen replaces it when it saves.
+    const std::string& birimSeti() const { return birimSeti_; }
+    void setBirimSeti(std::string code) { birimSeti_ = std::move(code); }
+
+    // Second status panel: the number of rows after a read, empty before.
+    const std::string& rowCountText() const { return rowCountText_; }
+    const std::string& selectedFile() const { return selectedFile_; }
+    void setSelectedFile(std::string path) { selectedFile_ = std::move(path); }
+
+    // "Stok Dosyası Aç": asks for a stock file and reads it.
+    bool stokDosyasiAc();
+    // Reads the selected file into l1; a file that cannot be read is reported.
+    bool stokdosyasikoku();
+    // "Logo Xml Kaydet": asks for the output file and writes every row.
+    bool logoXmlKaydet();
+    // Writes the document to path, then the written codes to stokkontrol.vyk.
+    bool kaydet(const std::string& path);
+
+private:
+    void showError(const std::string& text);
+
+    Ui& ui_;
+    const Clock& clock_;
+    ProgramFolder folder_;
+    const DosyaKonumlari& locations_;
+    std::string birimSeti_;
+    std::string selectedFile_;
+    std::string lastDialogName_;  // the screen's file dialogs start with the name chosen last
+    std::string rowCountText_;
+    std::function<void()> specialCodesChanged_;
+};
+
+}  // namespace kavrel

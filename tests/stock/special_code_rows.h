@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/program_folder.h"
+
+namespace kavrel::test {
+
+// Adds rows (description, code) to table ozkod of stokozkod.dbs in the
+// folder, the way the stock special-code screen stores them.
+void addStockSpecialCodes(const ProgramFolder& folder, const std::vector<std::pair<std::string, std::string>>& rows);
+
+// The special codes the committed stock documents were made with, in table order.
+void addFixtureSpecialCodes(const ProgramFolder& folder);
+
+}  // namespace kavrel::test
