@@ -42,7 +42,8 @@ int runStockCommand(const CliContext& context, const std::vector<std::string>& a
     const auto output = parsed->option("-o");
     if (!listOnly && !output) return usage(context, "-o ÇIKTI eksik");
     const auto codes = parsed->all("--special-code");
-    if (codes.size() > StokEkrani::kSpecialCodeLabels.size()) return usage(context, "en çok beş --special-code verilebilir");
+    if (codes.size() > StokEkrani::kSpecialCodeLabels.size())
+        return usage(context, "en çok beş --special-code verilebilir");
 
     CliUi ui(context.err);
     DosyaKonumlari locations;

@@ -51,7 +51,8 @@ TEST(StockLine, FieldsAreCutFromTheBytesBeforeDecoding) {
     // Turkish letters are one byte each in the file and must not shift the
     // fields after them.
     const std::string description = "\xC7\xDD\xDE\xD0\xDC\xD6" + std::string(34, ' ');
-    const StockLine line = parseStockLine(stockLine("\xDE\xDD\xDE" "E1    ", description, "KOL\xDD  ", "  1.000", "18"));
+    const StockLine line =
+        parseStockLine(stockLine("\xDE\xDD\xDE" "E1    ", description, "KOL\xDD  ", "  1.000", "18"));
     EXPECT_EQ(line.code, "ŞİŞE1");
     EXPECT_EQ(line.description, "ÇİŞĞÜÖ");
     EXPECT_EQ(line.unit, "KOLİ");

@@ -18,7 +18,9 @@ constexpr int kGlLinkTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1
 std::string glLinks() {
     std::string text = "    <GL_LINKS>\r\n";
     for (int type : kGlLinkTypes)
-        text += "      <GL_LINK>\r\n        <INFO_TYPE>" + std::to_string(type) + "</INFO_TYPE>\r\n      </GL_LINK>\r\n";
+        text += "      <GL_LINK>\r\n"
+                "        <INFO_TYPE>" + std::to_string(type) + "</INFO_TYPE>\r\n"
+                "      </GL_LINK>\r\n";
     return text + "    </GL_LINKS>\r\n";
 }
 
