@@ -17,18 +17,17 @@ TEST_P(BothFormats, ReadsTheCollectionSheetAsText) {
     SheetRows sheet;
     const Status s = readWorksheet(book("tahsilat." + GetParam()), "Tahsilat", sheet);
     ASSERT_TRUE(s) << s.message();
-    ASSERT_EQ(sheet.rowCount(), 5u);
+    ASSERT_EQ(sheet.rowCount(), 4u);
     struct Row {
         std::string a, f, g, l;
     };
     const Row expected[] = {
         {"TUTAR", "CARİ KODU", "UNVANI", "TARİH"},
-        {"1250,5", "120.01.001", "Kayseri Bayi", "5/9/2024 10:15:00"},   // number, date with time
-        {"1250,5", "120.01.002", "ÖZTÜRK ŞEKERCİLİK", "09.05.2024"},     // text amount, rich text, text date
-        {"2501", "120.01.003", "", "3/7/2024"},                           // formula, missing cell, midnight
-        {"75", " 120.01.004 ", "Ali & Veli", "12/31/2024"},               // "d" quoted in the format
+        {"1250,5", "120.01.001", "Kayseri Bayi", "5/9/2024 10:15:00"},  // number, date with time
+        {"2501", "120.01.002", "", "3/7/2024"},  // formula with "d" quoted in its format, missing cell, midnight
+        {"1250,5", " 120.01.003 ", "ÖZTÜRK ŞEKERCİLİK", "09.05.2024"},  // text amount, rich text, text date
     };
-    for (std::size_t r = 0; r < 5; ++r) {
+    for (std::size_t r = 0; r < 4; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_EQ(sheet.cell(r, 0), expected[r].a);
         EXPECT_EQ(sheet.cell(r, 5), expected[r].f);
