@@ -7,6 +7,7 @@
 
 #include "cli/cards_command.h"
 #include "cli/cli_args.h"
+#include "cli/collections_command.h"
 #include "common/clock.h"
 
 namespace {
@@ -23,6 +24,12 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"cards", "cards GİRDİ -o ÇIKTI [--list]      cari listesini AR_APS belgesine yazar",
          kavrel::runCardsCommand},
+        {"collections",
+         "collections KİTAP -o ÇIKTI [--sheet SAYFA] [--rows LİSTE] [--list]\n"
+         "                                     tahsilat listesinin seçili satırlarını (tümü ya da\n"
+         "                                     SIRA numaraları: 1,3-5) SD_TRANSACTIONS belgesine\n"
+         "                                     yazar ve kasa işlem sayacını saklar",
+         kavrel::runCollectionsCommand},
     };
     return list;
 }
