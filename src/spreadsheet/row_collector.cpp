@@ -8,8 +8,15 @@ const std::string& SheetRows::cell(std::size_t row, std::size_t column) const {
     return rows[row][column];
 }
 
+namespace {
+// The largest sheet Excel makes; a damaged file naming a cell beyond it
+// must not make the program reserve memory for it.
+constexpr std::size_t kMaxRows = 1048576;
+constexpr std::size_t kMaxColumns = 16384;
+}  // namespace
+
 void RowCollector::set(std::size_t row, std::size_t column, std::string text) {
-    if (text.empty()) return;
+    if (text.empty() || row >= kMaxRows || column >= kMaxColumns) return;
     auto& cells = rows_[row];
     if (cells.size() <= column) cells.resize(column + 1);
     cells[column] = std::move(text);
