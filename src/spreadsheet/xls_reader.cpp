@@ -106,6 +106,9 @@ public:
             pending_ = false;
             return;
         }
+        // Only a shared or array formula's records may stand between a
+        // formula and the text it gave.
+        if (rec.type != biff::kShrFmla && rec.type != biff::kArray && rec.type != biff::kTable) pending_ = false;
         if (rec.type == biff::kMulRk) return mulRk(r, rec.data.size());
         const std::size_t row = r.u16(), column = r.u16(), xf = r.u16();
         switch (rec.type) {
@@ -114,7 +117,10 @@ public:
             case biff::kLabelSst: return sharedString(row, column, r.u32());
             case biff::kLabel:
             case biff::kRString: return rows_.set(row, column, r.unicodeString());
-            case biff::kBoolErr: return boolErr(row, column, r.u8(), r.u8());
+            case biff::kBoolErr: {
+                const std::uint8_t value = r.u8();
+                return boolErr(row, column, value, r.u8());
+            }
             case biff::kFormula: return formula(row, column, xf, r);
             default: return;
         }

@@ -39,12 +39,11 @@ TEST_P(BothFormats, ReadsTheCollectionSheetAsText) {
     EXPECT_EQ(sheet.cell(9, 0), "");
 }
 
-TEST_P(BothFormats, ReadsThe1904DateSystem) {
+TEST_P(BothFormats, ReadsThe1904DateSystemTextFormulasTruthValuesAndErrors) {
     SheetRows sheet;
     ASSERT_TRUE(readWorksheet(book("tarih1904." + GetParam()), "Sayfa1", sheet));
     ASSERT_EQ(sheet.rowCount(), 2u);
-    EXPECT_EQ(sheet.cell(1, 0), "5/9/2024 10:15:00");
-    EXPECT_EQ(sheet.cell(1, 1), "0:30:00");
+    EXPECT_EQ(sheet.rows[1], (std::vector<std::string>{"5/9/2024 10:15:00", "0:30:00", "xy", "DOĞRU", "#DIV/0!"}));
 }
 
 TEST_P(BothFormats, NamesAMissingSheetAndAnEmptyOne) {
