@@ -8,6 +8,7 @@
 #include "cli/cards_command.h"
 #include "cli/cli_args.h"
 #include "cli/stock_command.h"
+#include "cli/collections_command.h"
 #include "common/clock.h"
 
 namespace {
@@ -29,6 +30,12 @@ const std::vector<Command>& commands() {
          "                                     stok listesini ITEMS belgesine yazar; özel kod,\n"
          "                                     sonra yardımcı kodlar 2-5 (en çok beş kod)",
          kavrel::runStockCommand},
+        {"collections",
+         "collections KİTAP -o ÇIKTI [--sheet SAYFA] [--rows LİSTE] [--list]\n"
+         "                                     tahsilat listesinin seçili satırlarını (tümü ya da\n"
+         "                                     SIRA numaraları: 1,3-5) SD_TRANSACTIONS belgesine\n"
+         "                                     yazar ve kasa işlem sayacını saklar",
+         kavrel::runCollectionsCommand},
     };
     return list;
 }

@@ -10,6 +10,9 @@ namespace kavrel {
 // so nothing read is lost.
 std::string decode1254(std::string_view bytes);
 
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 // Text for state files: Windows-1254, "?" for what the code page cannot hold.
 std::string encodeStateText(std::string_view utf8);
 

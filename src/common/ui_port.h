@@ -5,7 +5,9 @@
 
 namespace kavrel {
 
-enum class MessageIcon { Information, Warning, Error, Question };
+// None is a plain message box: no icon, and with an empty title the
+// program's own name in the title bar.
+enum class MessageIcon { Information, Warning, Error, Question, None };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

@@ -1,0 +1,186 @@
+#include "transfer/vouchers/cari_fis_ekrani.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/number_text.h"
+#include "common/output_path.h"
+#include "common/state_file.h"
+#include "common/text_helpers.h"
+#include "spreadsheet/workbook_reader.h"
+#include "transfer/vouchers/collection_voucher_document.h"
+
+namespace kavrel {
+namespace {
+
+// Spreadsheet columns of the collection list (A = 0).
+constexpr std::size_t kAmountColumn = 0;
+constexpr std::size_t kCodeColumn = 5;
+constexpr std::size_t kTitleColumn = 6;
+constexpr std::size_t kDateColumn = 11;
+
+bool digitsOnly(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A number text with at least two digits ("9" gives "09"); other text stays.
+std::string twoDigitPart(std::string_view part) {
+    if (!digitsOnly(part)) return std::string(part);
+    const auto first = std::min(part.find_first_not_of('0'), part.size() - 1);
+    const std::string digits(part.substr(first));
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const auto end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// Turkish offices type dates as day.month.year; such a text is a date too.
+std::string dottedDateText(std::string_view text) {
+    const auto parts = split(text, '.');
+    if (parts.size() != 3 || !digitsOnly(parts[0]) || !digitsOnly(parts[1]) || !digitsOnly(parts[2]) ||
+        parts[0].size() > 2 || parts[1].size() > 2 || (parts[2].size() != 2 && parts[2].size() != 4))
+        return {};
+    return twoDigitPart(parts[0]) + "." + twoDigitPart(parts[1]) + "." + std::string(parts[2]);
+}
+
+// An amount cell shown with four decimals; a text that is not a number stays as it is.
+std::string amountText(const std::string& cell) {
+    const auto value = parseNumber(cell);
+    return value ? formatNumber(*value, "#0.0000") : cell;
+}
+
+std::string transactionNumber(const char* prefix, std::int64_t counter) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%06lld", prefix, static_cast<long long>(counter));
+    return buf;
+}
+
+}  // namespace
+
+CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
+    : l1({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
+      ui_(ui),
+      clock_(clock),
+      folder_(std::move(folder)),
+      locations_(locations) {
+    yukle();
+}
+
+void CariFisEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
+
+void CariFisEkrani::yukle() {
+    sayfanooku();
+    kasaKodu_ = durumdosyasioku(folder_, kCashRegisterFile, "");
+}
+
+void CariFisEkrani::sayfanooku() {
+    sayfaAdi_ = durumdosyasioku(folder_, kSheetFile, kDefaultSheet);
+    sayfaAdiKaydetEtkin_ = false;
+}
+
+void CariFisEkrani::setSayfaAdi(std::string name) {
+    sayfaAdi_ = std::move(name);
+    sayfaAdiKaydetEtkin_ = true;
+}
+
+bool CariFisEkrani::sayfaAdiKaydet() {
+    if (Status s = durumdosyasiyaz(folder_, kSheetFile, sayfaAdi_); !s) {
+        showError("Excel sayfa adı kaydedilemedi. " + s.message());
+        return false;
+    }
+    sayfaAdiKaydetEtkin_ = false;
+    return true;
+}
+
+std::int64_t CariFisEkrani::kasacariislemno() const { return sayacoku(folder_, kCounterFile, 0); }
+
+bool CariFisEkrani::tahsilatDosyasiAc() {
+    const auto path = ui_.openFile({kOpenTitle, kOpenFilter, folder_.txtFolder(), lastDialogName_});
+    if (!path || path->empty()) return false;
+    lastDialogName_ = fileNameOf(*path);
+    selectedFile_ = *path;
+    return exeloku();
+}
+
+bool CariFisEkrani::exeloku() {
+    l1.clear();
+    SheetRows sheet;
+    const Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
+    if (read) {
+        ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
+        kasasayaci_ = kasacariislemno();
+        ListModel::Batch batch(l1);
+        for (std::size_t r = 1; r < sheet.rowCount(); ++r) {
+            ++kasasayaci_;
+            l1.addRow({std::to_string(r), tarihayarla(trimBlanks(sheet.cell(r, kDateColumn))),
+                       trimBlanks(sheet.cell(r, kCodeColumn)), trimBlanks(sheet.cell(r, kTitleColumn)),
+                       amountText(trimBlanks(sheet.cell(r, kAmountColumn))), transactionNumber("NT", kasasayaci_),
+                       transactionNumber("KN", kasasayaci_), kasaKodu_});
+            progress.step(static_cast<long long>(r));
+        }
+    }
+    rowCountText_ = std::to_string(l1.rowCount());
+    if (!read) showError(read.message());
+    return read.isOk();
+}
+
+std::string CariFisEkrani::tarihayarla(std::string_view text) {
+    text = text.substr(0, text.find(' '));
+    if (text.find('/') == std::string_view::npos) return dottedDateText(text);
+    const auto parts = split(text, '/');
+    if (parts.size() < 3) return {};
+    return twoDigitPart(parts[1]) + "." + twoDigitPart(parts[0]) + "." + std::string(parts[2]);
+}
+
+void CariFisEkrani::setTumunuSec(bool checked) {
+    tumunuSec_ = checked;
+    l1.setAllChecked(checked);
+}
+
+bool CariFisEkrani::kasaNakitXmlKaydet() {
+    if (l1.empty()) {
+        ui_.message("Cari Haraket Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
+        return false;
+    }
+    if (l1.checkedCount() == 0) {
+        ui_.message("Listeden Seçim Yapınız...", "", MessageIcon::None);
+        return false;
+    }
+    const auto chosen = ui_.saveFile({kSaveTitle, std::string(kXmlFilter),
+                                      saveDialogFolder(locations_, folder_, locations_.xf), lastDialogName_});
+    if (!chosen || chosen->empty()) return false;
+    lastDialogName_ = fileNameOf(*chosen);
+    return exeldenkasanakitkaydet(withXmlExtension(*chosen));
+}
+
+bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
+    Status written = Status::ok();
+    {
+        ProgressRun progress(ui_, static_cast<long long>(l1.checkedCount()));
+        written = writeCollectionVouchers(path, l1, kasaKodu_, clock_, progress);
+    }
+    if (!written) {
+        showError("Kasa nakit tahsilat Xml dosyası yazılamadı. " + written.message());
+        return false;
+    }
+    // Stored only once the document is in place, so a failed save never
+    // uses up transaction numbers.
+    if (Status s = kasacariislemnokaydet(); !s) {
+        showError("Xml dosyası yazıldı, ancak kasa işlem sayacı kaydedilemedi; sonraki okumada işlem "
+                  "numaraları tekrar edebilir. " + s.message());
+        return false;
+    }
+    ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
+    return true;
+}
+
+Status CariFisEkrani::kasacariislemnokaydet() { return durumdosyasiyaz(folder_, kCounterFile, kasasayaci_); }
+
+}  // namespace kavrel

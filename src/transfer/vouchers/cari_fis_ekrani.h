@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/clock.h"
+#include "common/file_locations.h"
+#include "common/list_model.h"
+#include "common/program_folder.h"
+#include "common/status.h"
+#include "common/ui_port.h"
+
+namespace kavrel {
+
+// The current-account voucher screen `cafis`: reads the supplier's
+// collection workbook into l1, numbering every row from the shared
+// cash-register transaction counter, and writes the ticked rows as Logo
+// cash-register collections (SD_TRANSACTIONS).
+class CariFisEkrani {
+public:
+    static constexpr const char* kCaption = "Cari Fiş Transferi";
+    static constexpr const char* kHeading = "CARİ HESAP FİŞ AKTARIMLARI";
+    static constexpr const char* kListFrame = "Cari Haraket Listesi";
+    static constexpr const char* kStatusLabel = "Cari Haraket Sayısı:";
+    static constexpr const char* kOpenButton = "Tahsilat Dosyası Aç";
+    static constexpr const char* kSaveButton = "CH Kasa Nakit Xml Kaydet";
+    static constexpr const char* kSheetLabel = "Exel Sayfa Adı";
+    static constexpr const char* kSelectAll = "Tümünü Seç";
+    static constexpr const char* kMenuEntry = "Cari Hesap Fiş Aktarım     ";
+    static constexpr const char* kBigButton = "Cari Hesap Fiş Aktarımı";
+    static constexpr const char* kOpenTitle = "Cari Haraket Dosyası Seçin";
+    static constexpr const char* kOpenFilter = "Exel Dosyaları (xlsx)|*.xlsx;*.xls";
+    static constexpr const char* kSaveTitle = "Kasa Nakit Tahsilat Xml Dosyası Kaydet";
+    static constexpr const char* kSheetFile = "exelsayfano.vyk";
+    static constexpr const char* kCashRegisterFile = "kasa.vyk";
+    static constexpr const char* kCounterFile = "kasacariislemno.vyk";
+    static constexpr const char* kDefaultSheet = "Sayfa1";
+
+    // Loads the screen (yukle).
+    CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+
+    ListModel l1;
+
+    // Sheet name from exelsayfano.vyk and the cash register code from kasa.vyk.
+    void yukle();
+    void sayfanooku();
+
+    // The sheet name box: a change enables its store button, storing
+    // disables it again.
+    const std::string& sayfaAdi() const { return sayfaAdi_; }
+    void setSayfaAdi(std::string name);
+    bool sayfaAdiKaydetEtkin() const { return sayfaAdiKaydetEtkin_; }
+    bool sayfaAdiKaydet();
+
+    // The cash register code label; the cash-register code screen sets it
+    // when it saves a new code.
+    const std::string& kasaKodu() const { return kasaKodu_; }
+    void setKasaKodu(std::string code) { kasaKodu_ = std::move(code); }
+
+    // The counter as the last read left it, and the stored one (0 when unreadable).
+    std::int64_t kasaSayaci() const { return kasasayaci_; }
+    std::int64_t kasacariislemno() const;
+
+    const std::string& selectedFile() const { return selectedFile_; }
+    void setSelectedFile(std::string path) { selectedFile_ = std::move(path); }
+    // Second status panel: the number of rows after a read, empty before.
+    const std::string& rowCountText() const { return rowCountText_; }
+
+    // "Tahsilat Dosyası Aç": asks for a workbook and reads it.
+    bool tahsilatDosyasiAc();
+    // Reads the selected workbook's sheet into l1 (the heading row skipped).
+    bool exeloku();
+    // "5/9/2024 10:15:00" (month/day/year) gives "09.05.2024"; a date
+    // already written day.month.year is kept; anything else gives "".
+    static std::string tarihayarla(std::string_view text);
+
+    // "Tümünü Seç": every row takes the check box's new state.
+    bool tumunuSec() const { return tumunuSec_; }
+    void setTumunuSec(bool checked);
+
+    // "CH Kasa Nakit Xml Kaydet": checks the list, asks for the output file
+    // and writes the ticked rows.
+    bool kasaNakitXmlKaydet();
+    // Writes the ticked rows to path, then stores the counter.
+    bool exeldenkasanakitkaydet(const std::string& path);
+    Status kasacariislemnokaydet();
+
+private:
+    void showError(const std::string& text);
+
+    Ui& ui_;
+    const Clock& clock_;
+    ProgramFolder folder_;
+    const DosyaKonumlari& locations_;
+    std::string sayfaAdi_;
+    bool sayfaAdiKaydetEtkin_ = false;
+    std::string kasaKodu_;
+    std::int64_t kasasayaci_ = 0;
+    std::string selectedFile_;
+    std::string lastDialogName_;  // the screen's file dialogs start with the name chosen last
+    std::string rowCountText_;
+    bool tumunuSec_ = false;
+};
+
+}  // namespace kavrel

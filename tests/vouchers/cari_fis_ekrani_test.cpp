@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "testsupport/fake_ui.h"
+#include "testsupport/files.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/temp_folder.h"
+#include "transfer/vouchers/cari_fis_ekrani.h"
+
+namespace kavrel {
+namespace {
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The program folder holds cash register K01 and the counter at 41 before the screen loads.
+bool prepareFolder(const test::TempFolder& dir) {
+    dir.write("kasa.vyk", "K01\r\n");
+    dir.write("kasacariislemno.vyk", " 41 \r\n");
+    return true;
+}
+
+class CariFisEkraniTest : public testing::Test {
+protected:
+    // Reads the collection sheet of a committed workbook.
+    bool readBook(const std::string& name = "tahsilat.xlsx") {
+        screen.setSayfaAdi("Tahsilat");
+        ui.fileAnswers.push_back(test::fixture("vouchers/" + name));
+        return screen.tahsilatDosyasiAc();
+    }
+
+    test::TempFolder dir;
+    bool prepared = prepareFolder(dir);
+    test::FakeUi ui;
+    test::FixedClock clock;
+    DosyaKonumlari locations;
+    CariFisEkrani screen{ui, clock, dir.folder(), locations};
+};
+
+TEST_F(CariFisEkraniTest, LoadsSheetNameAndCashRegisterCode) {
+    EXPECT_EQ(screen.sayfaAdi(), "Sayfa1");
+    EXPECT_FALSE(screen.sayfaAdiKaydetEtkin());
+    EXPECT_EQ(screen.kasaKodu(), "K01");
+    EXPECT_EQ(screen.rowCountText(), "");
+
+    dir.write("exelsayfano.vyk", "Sayfa 1, yedek\r\n");
+    std::filesystem::remove(dir.file("kasa.vyk"));
+    CariFisEkrani again(ui, clock, dir.folder(), locations);
+    EXPECT_EQ(again.sayfaAdi(), "Sayfa 1");
+    EXPECT_EQ(again.kasaKodu(), "");
+}
+
+TEST_F(CariFisEkraniTest, StoresTheSheetNameAndDisablesItsButton) {
+    screen.setSayfaAdi("Tahsilat, yedek");
+    EXPECT_TRUE(screen.sayfaAdiKaydetEtkin());
+    ASSERT_TRUE(screen.sayfaAdiKaydet());
+    EXPECT_FALSE(screen.sayfaAdiKaydetEtkin());
+    CariFisEkrani again(ui, clock, dir.folder(), locations);
+    EXPECT_EQ(again.sayfaAdi(), "Tahsilat, yedek");
+}
+
+TEST_F(CariFisEkraniTest, AFailedSheetNameStoreKeepsTheButtonAndSaysSo) {
+    CariFisEkrani elsewhere(ui, clock, ProgramFolder(dir.file("yok")), locations);
+    elsewhere.setSayfaAdi("Tahsilat");
+    EXPECT_FALSE(elsewhere.sayfaAdiKaydet());
+    EXPECT_TRUE(elsewhere.sayfaAdiKaydetEtkin());
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_NE(ui.lastMessage().text.find("exelsayfano.vyk"), std::string::npos);
+}
+
+class ReadBothFormats : public CariFisEkraniTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ReadBothFormats, ReadsEveryRowNumberedFromTheCounter) {
+    ASSERT_TRUE(readBook("tahsilat." + GetParam())) << ui.lastMessage().text;
+    const auto& open = ui.dialogs.at(0).request;
+    EXPECT_EQ(open.title, "Cari Haraket Dosyası Seçin");
+    EXPECT_EQ(open.filter, "Exel Dosyaları (xlsx)|*.xlsx;*.xls");
+    EXPECT_EQ(open.initialFolder, dir.file("txt"));
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "09.05.2024", "120.01.001", "Kayseri Bayi", "1250,5000", "NT000042", "KN000042", "K01"},
+        {"2", "07.03.2024", "120.01.002", "", "2501,0000", "NT000043", "KN000043", "K01"},
+        {"3", "09.05.2024", "120.01.003", "ÖZTÜRK ŞEKERCİLİK", "1250,5000", "NT000044", "KN000044", "K01"},
+    };
+    ASSERT_EQ(screen.l1.rowCount(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        EXPECT_EQ(screen.l1.cells(r), expected[r]) << "row " << r;
+        EXPECT_FALSE(screen.l1.isChecked(r));
+    }
+    EXPECT_EQ(screen.l1.headers(), (std::vector<std::string>{"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR",
+                                                            "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}));
+    EXPECT_EQ(screen.rowCountText(), "3");
+    EXPECT_EQ(screen.kasaSayaci(), 44);
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
+    EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{4}));
+    EXPECT_EQ(ui.progressValues, (std::vector<long long>{1, 2, 3, 0}));
+    EXPECT_FALSE(ui.progressTextShown);
+}
+
+TEST_P(ReadBothFormats, AMissingSheetIsNamedAndTheListEmptied) {
+    ASSERT_TRUE(readBook("tahsilat." + GetParam()));
+    screen.setSayfaAdi("Sayfa1");
+    EXPECT_FALSE(screen.exeloku());
+    EXPECT_EQ(ui.lastMessage().text, "tahsilat." + GetParam() + " dosyasında Sayfa1 adlı sayfa bulunamadı");
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.rowCountText(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, ReadBothFormats, testing::Values("xlsx", "xls"));
+
+TEST_F(CariFisEkraniTest, ReadingAgainNumbersFromTheSameStoredCounter) {
+    ASSERT_TRUE(readBook());
+    ASSERT_TRUE(screen.exeloku());
+    EXPECT_EQ(screen.l1.cell(0, 5), "NT000042");
+    EXPECT_EQ(screen.kasaSayaci(), 44);
+
+    std::filesystem::remove(dir.file("kasacariislemno.vyk"));
+    ASSERT_TRUE(screen.exeloku());
+    EXPECT_EQ(screen.l1.cell(0, 5), "NT000001");
+    EXPECT_EQ(screen.l1.cell(2, 6), "KN000003");
+}
+
+TEST_F(CariFisEkraniTest, AHeadingAloneGivesAnEmptyList) {
+    screen.setSayfaAdi("Başlık");
+    screen.setSelectedFile(test::fixture("vouchers/tahsilat.xlsx"));
+    ASSERT_TRUE(screen.exeloku());
+    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.rowCountText(), "0");
+}
+
+TEST_F(CariFisEkraniTest, CancelledOpenDialogDoesNothing) {
+    ASSERT_TRUE(readBook());
+    EXPECT_FALSE(screen.tahsilatDosyasiAc());
+    EXPECT_EQ(screen.l1.rowCount(), 3u);
+    EXPECT_EQ(ui.dialogs.back().request.proposedName, "tahsilat.xlsx");
+}
+
+TEST(Tarihayarla, TurnsMonthDayYearIntoDayMonthYear) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"3/7/2024 12:00:00", "07.03.2024"}, {"12/31/2024", "31.12.2024"}, {"5/9/2024 10:15:00", "09.05.2024"},
+        {"05/09/2024", "09.05.2024"},        {"5/9", ""},                  {"", ""},
+        {"a/b/c", "b.a.c"},                  {"1/2/3/4", "02.01.3"},       {"09.05.2024", "09.05.2024"},
+        {"9.5.2024 08:00", "09.05.2024"},    {"31.12.24", "31.12.24"},     {"2024-05-09", ""},
+        {"TARİH", ""},                       {"1.2.3", ""},                {"0/0/2024", "00.00.2024"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CariFisEkrani::tarihayarla(c.in), c.out) << c.in;
+}
+
+TEST_F(CariFisEkraniTest, SelectAllTicksAndUnticksEveryRow) {
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    EXPECT_EQ(screen.l1.checkedCount(), 3u);
+    screen.setTumunuSec(false);
+    EXPECT_EQ(screen.l1.checkedCount(), 0u);
+}
+
+TEST_F(CariFisEkraniTest, SavesTheTickedRowsByteForByteAndStoresTheCounter) {
+    ASSERT_TRUE(readBook());
+    screen.l1.setChecked(0, true);
+    screen.l1.setChecked(2, true);
+    ui.progressMaximums.clear();
+    ui.progressValues.clear();
+    ui.fileAnswers.push_back(dir.file("kasa"));
+    ASSERT_TRUE(screen.kasaNakitXmlKaydet()) << ui.lastMessage().text;
+
+    const auto& save = ui.dialogs.back();
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.request.title, "Kasa Nakit Tahsilat Xml Dosyası Kaydet");
+    EXPECT_EQ(save.request.filter, "Xml Dosyaları (xml)|*.xml");
+    EXPECT_EQ(save.request.initialFolder, dir.file("logo xml"));
+    EXPECT_EQ(save.request.proposedName, "tahsilat.xlsx");
+
+    const std::string expected = test::readBytes(test::fixture("vouchers/kasa-nakit-expected.xml"));
+    const std::string actual = test::readBytes(dir.file("kasa.xml"));
+    EXPECT_EQ(expected, actual) << test::firstDifference(expected, actual);
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 44 \r\n");
+    EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{2}));
+    EXPECT_EQ(ui.progressValues, (std::vector<long long>{1, 3, 0}));
+    EXPECT_EQ(ui.lastMessage().text, "Xml Dönüşümü Tamamlandı...");
+    EXPECT_EQ(ui.lastMessage().title, "Tamam");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Information);
+    EXPECT_EQ(screen.l1.checkedCount(), 2u);
+}
+
+TEST_F(CariFisEkraniTest, ATitleHoldingAPlaceholderWordStaysWhole) {
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    ASSERT_TRUE(screen.exeldenkasanakitkaydet(dir.file("hepsi.xml")));
+    const std::string xml = test::readBytes(dir.file("hepsi.xml"));
+    EXPECT_EQ(count(xml, "<SD_TRANSACTION DBOP=\"INS\" >"), 3u);
+    EXPECT_EQ(count(xml, "<MASTER_TITLE>Kayseri Bayi</MASTER_TITLE>"), 1u);
+    EXPECT_EQ(count(xml, "<MONTH>05</MONTH>"), 2u);
+    EXPECT_EQ(count(xml, "<MONTH>03</MONTH>"), 1u);
+    EXPECT_EQ(count(xml, "<DATE_CREATED>07.03.2024</DATE_CREATED>"), 1u);
+    EXPECT_EQ(count(xml, "<AMOUNT>2501.0000</AMOUNT>"), 1u);
+    EXPECT_EQ(count(xml, "<DOC_NUMBER></DOC_NUMBER>"), 3u);
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 44 \r\n");
+}
+
+TEST_F(CariFisEkraniTest, SaveNeedsRowsAndATick) {
+    EXPECT_FALSE(screen.kasaNakitXmlKaydet());
+    EXPECT_EQ(ui.lastMessage().text, "Cari Haraket Listesinde Kayıt Bulunamadı...!");
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Warning);
+
+    ASSERT_TRUE(readBook());
+    EXPECT_FALSE(screen.kasaNakitXmlKaydet());
+    EXPECT_EQ(ui.lastMessage().text, "Listeden Seçim Yapınız...");
+    EXPECT_EQ(ui.lastMessage().title, "");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::None);
+    EXPECT_EQ(ui.dialogs.size(), 1u);  // only the open dialog
+
+    screen.l1.setChecked(1, true);
+    EXPECT_FALSE(screen.kasaNakitXmlKaydet());  // cancelled
+    locations.xc = "/cari-xml";
+    locations.xf = "/fatura-xml";
+    EXPECT_FALSE(screen.kasaNakitXmlKaydet());
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
+}
+
+TEST_F(CariFisEkraniTest, ATickedRowWithoutADateStopsTheSave) {
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    for (const std::string bad : {"", "31.02.2024", "b.a.c"}) {
+        screen.l1.setCell(1, 1, bad);
+        EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
+        EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+        EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+        EXPECT_NE(ui.lastMessage().text.find("2 numaralı satırın tarihi (\"" + bad + "\")"), std::string::npos)
+            << ui.lastMessage().text;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("k.xml")));
+        EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
+    }
+    screen.l1.setChecked(1, false);  // an unticked row is not looked at
+    EXPECT_TRUE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
+}
+
+TEST_F(CariFisEkraniTest, AnUnwritableDocumentIsReportedAndTheCounterKept) {
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    const std::string target = dir.file("yok/kasa.xml");
+    EXPECT_FALSE(screen.exeldenkasanakitkaydet(target));
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_NE(ui.lastMessage().text.find(target), std::string::npos);
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
+    for (const auto& m : ui.messages) EXPECT_NE(m.text, "Xml Dönüşümü Tamamlandı...");
+}
+
+TEST_F(CariFisEkraniTest, ACounterThatCannotBeStoredIsReported) {
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    std::filesystem::remove(dir.file("kasacariislemno.vyk"));
+    std::filesystem::create_directory(dir.file("kasacariislemno.vyk"));
+    EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("k.xml")));
+    EXPECT_NE(ui.lastMessage().text.find("kasa işlem sayacı kaydedilemedi"), std::string::npos);
+    for (const auto& m : ui.messages) EXPECT_NE(m.text, "Xml Dönüşümü Tamamlandı...");
+}
+
+}  // namespace
+}  // namespace kavrel
