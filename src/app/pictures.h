@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace kavrel {
+
+// The pictures of the program, drawn by the program itself so that no
+// picture file has to travel with it.
+
+// The picture centred in the empty main window.
+QPixmap backgroundPicture();
+
+// The round emblem: the window icon and the logo of the About box.
+QPixmap emblem(int size);
+
+}  // namespace kavrel

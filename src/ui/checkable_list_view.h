@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTreeView>
+
+namespace kavrel {
+
+class ListTableModel;
+
+// A report-style list of a screen: a row per list row in the list's order,
+// column headers, an optional check box in front of each row. Sized for long
+// lists: every row has the same height and nothing is measured per row, so
+// 100 000 rows scroll as smoothly as ten.
+class CheckableListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit CheckableListView(QWidget* parent = nullptr);
+
+    // Shows the list; the columns start as wide as their headers.
+    void showList(ListTableModel& model);
+};
+
+}  // namespace kavrel
