@@ -62,9 +62,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(logo, 0, 0, 3, 1, Qt::AlignTop);
-    grid->addWidget(product, 0, 1);
-    grid->addWidget(maker, 1, 1);
-    grid->addWidget(version, 2, 1);
+    grid->addWidget(product, 0, 1, Qt::AlignLeft);
+    grid->addWidget(maker, 1, 1, Qt::AlignLeft);
+    grid->addWidget(version, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
     grid->addWidget(terms, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(web);

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "app/turkish_texts.h"
 #include "common/clock.h"
 #include "ui/screen_context.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     const kavrel::SingleInstance instance(QString::fromStdString(folder.root()));
     if (instance.anotherIsRunning()) return 0;
 
+    kavrel::useTurkishQtTexts(app);
     kavrel::SystemClock clock;
     kavrel::DosyaKonumlari locations;
     kavrel::ScreenRegistry screens;

@@ -19,13 +19,14 @@ QDialog* dialogAround(QWidget* screen, QWidget* owner) {
         dialog->setParent(owner, dialog->windowFlags());
         return dialog;
     }
-    const QSize size = screen->size();  // before the layout takes the screen over
     auto* dialog = new QDialog(owner);
     dialog->setWindowTitle(screen->windowTitle());
+    // A screen without a layout has no size hint; its own size then keeps
+    // the dialog from shrinking to nothing.
+    if (!screen->sizeHint().isValid()) dialog->resize(screen->size());
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(screen);
-    dialog->resize(size.expandedTo(dialog->minimumSizeHint()));
     return dialog;
 }
 
@@ -97,6 +98,7 @@ MainWindow::Opened MainWindow::createScreen(const MenuEntry& entry, const Screen
         case OpenMode::Child: {
             QWidget* screen = factory(context_, nullptr);
             QMdiSubWindow* child = area_->addSubWindow(screen);
+            child->resize(child->sizeHint().boundedTo(area_->viewport()->size()));
             // Closing a conversion screen discards it with its lists.
             child->setAttribute(Qt::WA_DeleteOnClose);
             return {screen, child};

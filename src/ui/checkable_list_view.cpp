@@ -1,6 +1,7 @@
 #include "ui/checkable_list_view.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "ui/list_table_model.h"
 
@@ -9,8 +10,10 @@ namespace kavrel {
 namespace {
 
 constexpr int kMinimumColumnWidth = 70;
-constexpr int kHeaderPadding = 28;
+constexpr int kMaximumColumnWidth = 420;
+constexpr int kPadding = 28;
 constexpr int kCheckBoxRoom = 24;
+constexpr int kRowsLookedAt = 100;
 
 }  // namespace
 
@@ -32,11 +35,22 @@ CheckableListView::CheckableListView(QWidget* parent) : QTreeView(parent) {
 
 void CheckableListView::showList(ListTableModel& model) {
     setModel(&model);
-    const QFontMetrics metrics = header()->fontMetrics();
-    for (int column = 0; column < model.columnCount(); ++column) {
-        const QString text = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        int width = std::max(kMinimumColumnWidth, metrics.horizontalAdvance(text) + kHeaderPadding);
-        if (column == 0 && model.checkable()) width += kCheckBoxRoom;
+    connect(&model, &QAbstractItemModel::modelReset, this, &CheckableListView::fitColumns);
+    fitColumns();
+}
+
+void CheckableListView::fitColumns() {
+    auto* list = static_cast<ListTableModel*>(model());
+    const QFontMetrics headerMetrics = header()->fontMetrics();
+    const QFontMetrics cellMetrics = fontMetrics();
+    const int rows = std::min(list->rowCount(), kRowsLookedAt);
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const QString title = list->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = headerMetrics.horizontalAdvance(title);
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, cellMetrics.horizontalAdvance(list->index(row, column).data().toString()));
+        width = std::clamp(width + kPadding, kMinimumColumnWidth, kMaximumColumnWidth);
+        if (column == 0 && list->checkable()) width += kCheckBoxRoom;
         setColumnWidth(column, width);
     }
 }

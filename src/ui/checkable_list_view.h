@@ -16,8 +16,13 @@ class CheckableListView : public QTreeView {
 public:
     explicit CheckableListView(QWidget* parent = nullptr);
 
-    // Shows the list; the columns start as wide as their headers.
+    // Shows the list. Columns are as wide as their headers and, whenever the
+    // list is filled anew, as the texts of its first rows (a look at a
+    // hundred rows, never the whole list).
     void showList(ListTableModel& model);
+
+private:
+    void fitColumns();
 };
 
 }  // namespace kavrel

@@ -43,6 +43,7 @@ QToolButton* ScreenStrip::addCloseButton(const char* name) {
     button->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     button->setToolTip(QStringLiteral("Kapat"));
     button->setAutoRaise(true);
+    button->setIconSize(QSize(22, 22));
     // Shares the heading's cell, so the heading stays centred on the strip.
     grid_->addWidget(button, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     return button;

@@ -110,14 +110,26 @@ private slots:
         QCOMPARE(last.data().toString(), QStringLiteral("100000"));
     }
 
-    void columnsStartAsWideAsTheirHeaders() {
-        ListModel list({"Kod", "Fiyat Listesi Tipi"});
+    void columnsFitTheirHeadersAndTheFirstRows() {
+        ListModel list({"Kod", "Fiyat Listesi Tipi", "Ünvan"});
         ListTableModel model(list, true);
         CheckableListView view;
         view.showList(model);
-        const QFontMetrics metrics = view.header()->fontMetrics();
-        QVERIFY(view.columnWidth(1) > metrics.horizontalAdvance(QStringLiteral("Fiyat Listesi Tipi")));
-        QVERIFY(view.columnWidth(0) > view.columnWidth(1) / 3);
+        const QFontMetrics header = view.header()->fontMetrics();
+        QVERIFY(view.columnWidth(1) > header.horizontalAdvance(QStringLiteral("Fiyat Listesi Tipi")));
+        const int titleWidth = view.columnWidth(2);
+
+        const std::string longTitle = "ÖZTÜRK ŞEKERCİLİK GIDA";
+        {
+            ListModel::Batch batch(list);
+            list.addRow({"1", "", longTitle});
+            for (int i = 0; i < 200; ++i) list.addRow({"2"});
+            list.addRow({"3", "", longTitle + longTitle + longTitle});  // far below: not looked at
+        }
+        const int fitted = view.fontMetrics().horizontalAdvance(QString::fromStdString(longTitle));
+        QVERIFY(view.columnWidth(2) > fitted);
+        QVERIFY(view.columnWidth(2) < 2 * fitted);
+        QVERIFY(view.columnWidth(2) > titleWidth);
     }
 
 };

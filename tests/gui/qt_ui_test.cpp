@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QtTest>
 
+#include "app/turkish_texts.h"
 #include "gui/gui_support.h"
 #include "ui/file_filter.h"
 #include "ui/qt_ui.h"
@@ -16,6 +17,14 @@ class QtUiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Runs last: the translation stays for the rest of the run.
+    void cleanupTestCase() {
+        QVERIFY(useTurkishQtTexts(*QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Question, "DİKKAT", "?", QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Evet"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Hayır"));
+    }
+
     void fileFiltersTakeQtsForm_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");

@@ -36,7 +36,6 @@ CariWindow::CariWindow(const ScreenContext& context, QWidget* parent) : QWidget(
 
     closeOnEscape(*this);
     showModelState();
-    resize(980, 600);
 }
 
 CariWindow::~CariWindow() = default;

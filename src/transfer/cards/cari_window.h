@@ -25,6 +25,7 @@ public:
     ~CariWindow() override;
 
     CariEkrani& model() { return *model_; }
+    QSize sizeHint() const override { return {1000, 620}; }
 
 private:
     QWidget* makeTopStrip();
