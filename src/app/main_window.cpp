@@ -68,11 +68,10 @@ void MainWindow::buildToolStrip() {
     strip->setMovable(false);
     strip->setFloatable(false);
     strip->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    strip->setIconSize(QSize(40, 40));
-    const QIcon icon(emblem(40));
+    strip->setIconSize(QSize(44, 44));
     for (const auto& button : bigButtons()) {
         QAction* action = entryAction(button.name, button.caption, button.opens);
-        action->setIcon(icon);
+        action->setIcon(QIcon(pageIcon(QString::fromUtf8(button.iconLabel), 44)));
         strip->addAction(action);
     }
 }

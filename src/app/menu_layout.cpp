@@ -40,8 +40,8 @@ const std::vector<Menu>& mainMenus() {
 
 const std::vector<BigButton>& bigButtons() {
     static const std::vector<BigButton> buttons = {
-        {"chameleonButton5", "Fatura Aktarım", "ftrans"},
-        {"lvButtons_H1", "Cari Hesap Fiş Aktarımı", "crtfisrans"},
+        {"chameleonButton5", "Fatura Aktarım", "ftrans", "FAT"},
+        {"lvButtons_H1", "Cari Hesap Fiş Aktarımı", "crtfisrans", "FİŞ"},
     };
     return buttons;
 }

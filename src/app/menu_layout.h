@@ -31,6 +31,7 @@ struct BigButton {
     const char* name;
     const char* caption;
     const char* opens;
+    const char* iconLabel;  // the word on the button's page icon
 };
 
 // The menu bar, left to right, each menu's entries top to bottom. The blanks

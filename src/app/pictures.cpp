@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace kavrel {
 
@@ -31,11 +32,11 @@ void drawPage(QPainter& p, const QRectF& r, const QString& label) {
     p.setPen(QPen(QColor(0xa9, 0xbd, 0xd8), 2));
     for (int i = 0; i < 3; ++i) {
         const qreal y = r.top() + r.height() * (0.62 + 0.1 * i);
-        p.drawLine(QPointF(r.left() + 8, y), QPointF(r.right() - 8, y));
+        p.drawLine(QPointF(r.left() + r.width() * 0.1, y), QPointF(r.right() - r.width() * 0.1, y));
     }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(static_cast<int>(r.height() * 0.2));
+    font.setPixelSize(std::max(8, static_cast<int>(r.height() * 0.22)));
     p.setFont(font);
     p.setPen(kDeepBlue);
     p.drawText(QRectF(r.left(), r.top() + r.height() * 0.22, r.width(), r.height() * 0.3), Qt::AlignCenter, label);
@@ -85,6 +86,15 @@ QPixmap backgroundPicture() {
     p.setFont(subtitle);
     p.setPen(kBlue);
     p.drawText(QRectF(0, 198, size.width(), 30), Qt::AlignCenter, QStringLiteral("Logo XML Aktarım Aracı"));
+    return pixmap;
+}
+
+QPixmap pageIcon(const QString& label, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawPage(p, QRectF(size * 0.14, size * 0.04, size * 0.72, size * 0.92), label);
     return pixmap;
 }
 

@@ -10,6 +10,9 @@ namespace kavrel {
 // The picture centred in the empty main window.
 QPixmap backgroundPicture();
 
+// A page with a short label on it: the icons of the big buttons.
+QPixmap pageIcon(const QString& label, int size);
+
 // The round emblem: the window icon and the logo of the About box.
 QPixmap emblem(int size);
 

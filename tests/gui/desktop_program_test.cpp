@@ -1,5 +1,6 @@
-// A second copy of the desktop program, started while one runs, ends at once
-// and silently; a copy that was killed does not keep the next from starting.
+// The desktop program as a process: its program folder from the command line,
+// and one copy per folder. A second copy, started while one runs, ends at
+// once and silently; a copy that was killed does not keep the next from starting.
 
 #include <QLockFile>
 #include <QProcess>
@@ -40,10 +41,20 @@ void stop(QProcess& program) {
 
 }  // namespace
 
-class SingleInstanceTest : public QObject {
+class DesktopProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aProgramFolderThatDoesNotExistIsRefused() {
+        test::TempFolder dir;
+        QProcess program;
+        program.start(QStringLiteral(KAVREL_DESKTOP), {QStringLiteral("--dir"), QString::fromStdString(dir.file("yok"))});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains(QByteArray::fromStdString(dir.file("yok"))));
+        QVERIFY(!QFile::exists(QString::fromStdString(dir.file("yok"))));
+    }
+
     void aSecondCopyEndsAtOnceWithoutAWord() {
         test::TempFolder dir;
         auto first = startProgram(dir);
@@ -96,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SingleInstanceTest)
-#include "single_instance_test.moc"
+QTEST_GUILESS_MAIN(DesktopProgramTest)
+#include "desktop_program_test.moc"
