@@ -7,9 +7,9 @@ namespace kavrel {
 class ListTableModel;
 
 // A report-style list of a screen: a row per list row in the list's order,
-// column headers, an optional check box in front of each row. Sized for long
-// lists: every row has the same height and nothing is measured per row, so
-// 100 000 rows scroll as smoothly as ten.
+// column headers, an optional check box in front of each row. Made for long
+// lists: every row has the same height, so 100 000 rows scroll as smoothly
+// as ten, and column widths look at a hundred rows at most.
 class CheckableListView : public QTreeView {
     Q_OBJECT
 

@@ -78,7 +78,6 @@ void CariWindow::runAndShow(bool (CariEkrani::*operation)()) {
 }
 
 void CariWindow::showModelState() {
-    if (!model_) return;
     rowCount_->setText(QString::fromStdString(model_->rowCountText()));
     updateButton_->setEnabled(model_->canUseCariGuncelleme());
 }
