@@ -7,7 +7,4 @@ ROOT=$(cd "$(dirname "$0")" && pwd)
 if [ "$#" -gt 0 ]; then
     exec "$ROOT/build/src/kavrel-cli" "$@"
 fi
-if [ -x "$ROOT/build/src/kavrel" ]; then
-    exec "$ROOT/build/src/kavrel"
-fi
-exec "$ROOT/build/src/kavrel-cli" --help
+exec "$ROOT/build/src/kavrel"

@@ -24,6 +24,7 @@ std::size_t ListModel::addRow(std::vector<std::string> cells, bool checked) {
 
 void ListModel::removeRow(std::size_t row) {
     if (row >= rows_.size()) throw std::out_of_range("ListModel::removeRow");
+    if (notifying()) listener_->rowAboutToBeRemoved(row);
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
     if (notifying()) listener_->rowRemoved(row);
 }

@@ -17,6 +17,9 @@ public:
         virtual ~Listener() = default;
         virtual void listReset() = 0;
         virtual void rowsAdded(std::size_t first, std::size_t count) = 0;
+        // Told just before the row goes, for views that must know ahead;
+        // rowRemoved follows once it has gone.
+        virtual void rowAboutToBeRemoved(std::size_t /*row*/) {}
         virtual void rowRemoved(std::size_t row) = 0;
         virtual void rowChanged(std::size_t row) = 0;  // a cell or the check state
     };

@@ -137,6 +137,14 @@ TEST_F(CariEkraniTest, UnwritableOutputIsReportedAndTheCodesFileKept) {
     EXPECT_EQ(test::readBytes(dir.file("carikontrol.vyk")), "ONCEKI\r\n");
 }
 
+TEST_F(CariEkraniTest, UpdateIsOfferedWhileItHasSomethingToDo) {
+    EXPECT_TRUE(screen.canUseCariGuncelleme());  // it tells that the list is empty
+    ASSERT_TRUE(readFixture());
+    EXPECT_FALSE(screen.canUseCariGuncelleme());  // no SQL Server screen to open
+    screen.setSqlScreenOpener([] {});
+    EXPECT_TRUE(screen.canUseCariGuncelleme());
+}
+
 TEST_F(CariEkraniTest, UpdateNeedsRowsAndThenOpensTheSqlScreen) {
     int opened = 0;
     screen.setSqlScreenOpener([&] { ++opened; });

@@ -11,6 +11,7 @@ struct RecordingListener : ListModel::Listener {
     void rowsAdded(std::size_t first, std::size_t count) override {
         events.push_back("added " + std::to_string(first) + "+" + std::to_string(count));
     }
+    void rowAboutToBeRemoved(std::size_t row) override { events.push_back("removing " + std::to_string(row)); }
     void rowRemoved(std::size_t row) override { events.push_back("removed " + std::to_string(row)); }
     void rowChanged(std::size_t row) override { events.push_back("changed " + std::to_string(row)); }
 };
@@ -53,8 +54,10 @@ TEST(ListModel, ListenerFollowsChangesAndBatchesGiveOneReset) {
         list.addRow({"z"});
         list.removeRow(0);
     }
+    list.removeRow(0);
     list.clear();
-    EXPECT_EQ(listener.events, (std::vector<std::string>{"added 0+1", "changed 0", "changed 0", "reset", "reset"}));
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"added 0+1", "changed 0", "changed 0", "reset", "removing 0",
+                                                         "removed 0", "reset"}));
 }
 
 }  // namespace

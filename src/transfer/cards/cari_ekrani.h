@@ -48,6 +48,9 @@ public:
     // How the desktop program opens the SQL Server screen.
     void setSqlScreenOpener(std::function<void()> opener) { openSqlScreen_ = std::move(opener); }
     bool canOpenSqlScreen() const { return static_cast<bool>(openSqlScreen_); }
+    // Whether "Cari Güncelleme" has something to do: the message about the
+    // empty list, or the SQL Server screen once there is a way to open it.
+    bool canUseCariGuncelleme() const { return l1.empty() || canOpenSqlScreen(); }
 
 private:
     void showError(const std::string& text);

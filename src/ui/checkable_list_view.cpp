@@ -1,0 +1,58 @@
+#include "ui/checkable_list_view.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+#include "ui/list_table_model.h"
+
+namespace kavrel {
+
+namespace {
+
+constexpr int kMinimumColumnWidth = 70;
+constexpr int kMaximumColumnWidth = 420;
+constexpr int kPadding = 28;
+constexpr int kCheckBoxRoom = 24;
+constexpr int kRowsLookedAt = 100;
+
+}  // namespace
+
+CheckableListView::CheckableListView(QWidget* parent) : QTreeView(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(true);
+    setSortingEnabled(false);  // the row order is the file's order
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void CheckableListView::showList(ListTableModel& model) {
+    setModel(&model);
+    connect(&model, &QAbstractItemModel::modelReset, this, &CheckableListView::fitColumns);
+    fitColumns();
+}
+
+void CheckableListView::fitColumns() {
+    auto* list = static_cast<ListTableModel*>(model());
+    const QFontMetrics headerMetrics = header()->fontMetrics();
+    const QFontMetrics cellMetrics = fontMetrics();
+    const int rows = std::min(list->rowCount(), kRowsLookedAt);
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const QString title = list->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = headerMetrics.horizontalAdvance(title);
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, cellMetrics.horizontalAdvance(list->index(row, column).data().toString()));
+        width = std::clamp(width + kPadding, kMinimumColumnWidth, kMaximumColumnWidth);
+        if (column == 0 && list->checkable()) width += kCheckBoxRoom;
+        setColumnWidth(column, width);
+    }
+}
+
+}  // namespace kavrel

@@ -1,0 +1,82 @@
+#include "ui/list_table_model.h"
+
+namespace kavrel {
+
+namespace {
+
+int asRow(std::size_t row) { return static_cast<int>(row); }
+
+}  // namespace
+
+ListTableModel::ListTableModel(ListModel& list, bool checkable, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), checkable_(checkable), shownRows_(asRow(list.rowCount())) {
+    list_.setListener(this);
+}
+
+ListTableModel::~ListTableModel() { list_.setListener(nullptr); }
+
+int ListTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int ListTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(list_.columnCount());
+}
+
+bool ListTableModel::isRow(const QModelIndex& index) const {
+    return index.isValid() && index.row() < shownRows_ && static_cast<std::size_t>(index.row()) < list_.rowCount();
+}
+
+QVariant ListTableModel::data(const QModelIndex& index, int role) const {
+    if (!isRow(index)) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole) return QString::fromStdString(list_.cell(row, static_cast<std::size_t>(index.column())));
+    if (role == Qt::CheckStateRole && checkable_ && index.column() == 0)
+        return list_.isChecked(row) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool ListTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!isRow(index) || !checkable_ || index.column() != 0 || role != Qt::CheckStateRole) return false;
+    // The list reports the change back through rowChanged.
+    list_.setChecked(static_cast<std::size_t>(index.row()), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const {
+    if (!isRow(index)) return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (checkable_ && index.column() == 0) result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section < 0 || static_cast<std::size_t>(section) >= list_.columnCount()) return {};
+    return QString::fromStdString(list_.headers()[static_cast<std::size_t>(section)]);
+}
+
+void ListTableModel::listReset() {
+    beginResetModel();
+    shownRows_ = asRow(list_.rowCount());
+    endResetModel();
+}
+
+void ListTableModel::rowsAdded(std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    beginInsertRows({}, asRow(first), asRow(first + count - 1));
+    shownRows_ += asRow(count);
+    endInsertRows();
+}
+
+void ListTableModel::rowAboutToBeRemoved(std::size_t row) { beginRemoveRows({}, asRow(row), asRow(row)); }
+
+void ListTableModel::rowRemoved(std::size_t) {
+    --shownRows_;
+    endRemoveRows();
+}
+
+void ListTableModel::rowChanged(std::size_t row) {
+    if (columnCount() == 0) return;
+    emit dataChanged(index(asRow(row), 0), index(asRow(row), columnCount() - 1));
+}
+
+}  // namespace kavrel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "common/list_model.h"
+
+namespace kavrel {
+
+// Shows a screen's ListModel to Qt views: one row per list row, the list's
+// headers as columns, the row's check state as a check box in column 0.
+// It follows the list through the list's listener, so the screen model can
+// change the list without knowing about Qt. It must go before the list does.
+class ListTableModel : public QAbstractTableModel, private ListModel::Listener {
+    Q_OBJECT
+
+public:
+    ListTableModel(ListModel& list, bool checkable, QObject* parent = nullptr);
+    ~ListTableModel() override;
+
+    const ListModel& list() const { return list_; }
+    bool checkable() const { return checkable_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    void listReset() override;
+    void rowsAdded(std::size_t first, std::size_t count) override;
+    void rowAboutToBeRemoved(std::size_t row) override;
+    void rowRemoved(std::size_t row) override;
+    void rowChanged(std::size_t row) override;
+
+    bool isRow(const QModelIndex& index) const;
+
+    ListModel& list_;
+    bool checkable_;
+    // The list tells about added rows after adding them, while Qt wants to
+    // be told before; the views see this count, which moves between the two.
+    int shownRows_ = 0;
+};
+
+}  // namespace kavrel

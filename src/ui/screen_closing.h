@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace kavrel {
+
+// Closes the window a screen sits in: its child window inside the main
+// window, the dialog around it, or the screen itself.
+void closeScreen(QWidget& screen);
+
+// Lets Esc close the screen while the focus is anywhere inside it.
+void closeOnEscape(QWidget& screen);
+
+}  // namespace kavrel

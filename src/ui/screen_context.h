@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "common/clock.h"
+#include "common/file_locations.h"
+#include "common/program_folder.h"
+#include "common/ui_port.h"
+
+class QProgressBar;
+class QWidget;
+
+namespace kavrel {
+
+// Makes the Ui a screen talks through: its dialogs belong to the screen and
+// its progress goes to the screen's bar. Tests pass a factory of scripted Uis.
+using UiFactory = std::function<std::unique_ptr<Ui>(QWidget& screen, QProgressBar& progress)>;
+
+// What every screen window is built from: the services of the running program.
+struct ScreenContext {
+    const Clock& clock;
+    ProgramFolder folder;
+    DosyaKonumlari& locations;  // shared by every screen for the whole run
+    UiFactory makeUi;
+};
+
+// The factory of the desktop program: real message boxes and file dialogs.
+UiFactory qtUiFactory();
+
+}  // namespace kavrel

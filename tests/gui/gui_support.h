@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "testsupport/fake_ui.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/temp_folder.h"
+#include "ui/screen_context.h"
+
+namespace kavrel::test {
+
+// A factory whose Uis all pass every call on to one scripted FakeUi, so a
+// test can script the dialogs of screens that the main window builds.
+UiFactory forwardingTo(Ui& ui);
+
+// The services of a screen under test: a temporary program folder, a fixed
+// clock and one scripted Ui for every screen.
+struct ScreenTestBed {
+    TempFolder dir;
+    FixedClock clock;
+    DosyaKonumlari locations;
+    FakeUi ui;
+
+    ScreenContext context() { return {clock, dir.folder(), locations, forwardingTo(ui)}; }
+};
+
+// Runs `answer` on the modal dialog that the next call opens, once the
+// dialog waits for the user.
+void whenModalOpens(std::function<void(QWidget*)> answer);
+
+}  // namespace kavrel::test
