@@ -117,6 +117,10 @@ bool isXmlChar(char32_t cp) {
 }  // namespace
 
 std::string decode1254(std::string_view bytes) {
+    // Most fields of a supplier file are plain ASCII, which reads the same in both.
+    bool ascii = true;
+    for (char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     from1254().run(bytes, out, [](std::string_view rest, std::string& o) {
