@@ -3,7 +3,8 @@
 // times, the output size and the ratio of the whole run to a plain copy of
 // the same input and output byte counts.
 //
-//   invoices [N]      N invoices (default 20000)
+//   invoices [N [FOLDER]]   N invoices (default 20000), files in a new
+//                           folder below FOLDER (default /tmp)
 
 #include <chrono>
 #include <cstdio>
@@ -138,8 +139,8 @@ double megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / 1e6;
 
 int main(int argc, char** argv) {
     const int invoices = argc > 1 ? std::atoi(argv[1]) : 20000;
-    char pattern[] = "/tmp/kavrel-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) return 1;
+    std::string pattern = std::string(argc > 2 ? argv[2] : "/tmp") + "/kavrel-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
     const ProgramFolder folder(pattern);
     writeSettings(folder);
     const std::string input = folder.file("fatura.bif");

@@ -19,6 +19,9 @@
 
 namespace kavrel {
 
+class InvoiceBlocks;
+struct LineContext;
+
 // The invoice screen `fat`: reads a distributor invoice file (.bif) or a
 // return report into the invoice list l1, lets the user narrow and tick
 // invoices, and writes the ticked ones as a Logo invoice document with a
@@ -142,6 +145,9 @@ private:
     TaxOptions taxOptions() const { return {ekvrg, kdvuygula, ekvergikdv}; }
     Units units() const;
     InvoiceDocumentSettings documentSettings() const;
+    using LinesFill = Status (*)(const InvoiceBlocks&, const std::string& path, const std::string& number,
+                                 const LineContext&, ListModel&);
+    bool linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list);
     void yenidenOku();  // the re-read of the screen's triggers, in the current mode
     void afterRead();
     void showError(const std::string& text);

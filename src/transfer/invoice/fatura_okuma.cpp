@@ -100,30 +100,22 @@ bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
     return result.problems.empty();
 }
 
-bool FaturaEkrani::dervandetaylioku(const std::string& fatno) {
-    l2.clear();
-    if (fatno.empty()) return true;
-    BayiFiyatlari prices(folder_);
-    const Units u = units();
-    const TaxOptions tax = taxOptions();
-    InvoiceBlocks blocks;
-    Status s = blocks.index(secilidosya_, {fatno});
-    if (s) s = showInvoiceLines(blocks, secilidosya_, fatno, {prices, u, tax}, l2);
-    if (!s) showError(s.message());
-    return s.isOk();
-}
+bool FaturaEkrani::dervandetaylioku(const std::string& fatno) { return linesFromFile(fatno, showInvoiceLines, l2); }
 
 void FaturaEkrani::dervaniadedetayliokuxml(const std::string& fatno) { showReturnLines(iadekalemi, fatno, l2); }
 
-bool FaturaEkrani::liste3yukle(const std::string& fatno) {
-    l3.clear();
+bool FaturaEkrani::liste3yukle(const std::string& fatno) { return linesFromFile(fatno, loadInvoiceLines, l3); }
+
+// The lines of one invoice of the distributor file, found in a pass of their own.
+bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list) {
+    list.clear();
     if (fatno.empty()) return true;
     BayiFiyatlari prices(folder_);
     const Units u = units();
     const TaxOptions tax = taxOptions();
     InvoiceBlocks blocks;
     Status s = blocks.index(secilidosya_, {fatno});
-    if (s) s = loadInvoiceLines(blocks, secilidosya_, fatno, {prices, u, tax}, l3);
+    if (s) s = fill(blocks, secilidosya_, fatno, {prices, u, tax}, list);
     if (!s) showError(s.message());
     return s.isOk();
 }
