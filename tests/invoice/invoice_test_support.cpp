@@ -60,9 +60,13 @@ void settingsExecute(const ProgramFolder& folder, SettingsFile file, const std::
 }
 
 void fillInvoiceSettings(const ProgramFolder& folder) {
+    SettingsDb db;
+    ASSERT_TRUE(openSettings(db, folder, SettingsFile::Data));
     const auto data = [&](const std::string& sql, const std::vector<std::string>& params) {
-        settingsExecute(folder, SettingsFile::Data, sql, params);
+        const RowSet rows = db.execute(sql, params);
+        ASSERT_TRUE(rows.ok()) << rows.error();
     };
+    data("begin", {});
     data("insert into firma (frno, frkod, firma, kaskod, dkod, crkod, alkod, satkod) values (?,?,?,?,?,?,?,?)",
          {"1", "001", "MERKEZ", "K01", "1", "", "120", "600"});
     data("insert into muh (ind, kdv, al, sat, ali, sati, alkdv, satkdv, alikdv, satikdv) values (?,?,?,?,?,?,?,?,?,?)",
@@ -72,6 +76,7 @@ void fillInvoiceSettings(const ProgramFolder& folder) {
     data("insert into birim (kaskod, firma) values (?,?)", {"PAKET", "PK"});
     data("insert into per (kod, per) values (?,?)", {"005", "S0012"});
     data("insert into urun (kod, ack, fiyat, bfiyat) values (?,?,?,?)", {"U100", "URUN A", "4,80", "5,5"});
+    data("commit", {});
     settingsExecute(folder, SettingsFile::InvoiceSpecialCodes, "insert into ozkod (ozkod) values (?)", {"OZ1"});
     writeFile(folder.file("kdvmu.vyk"), encodeStateText("Genel muafiyet & açıklama\r\nSatır muafiyeti\r\n301\r\n"));
     writeFile(folder.file("kasa.vyk"), "K01\r\n");
