@@ -9,6 +9,7 @@
 #include "cli/cli_args.h"
 #include "cli/stock_command.h"
 #include "cli/collections_command.h"
+#include "cli/invoice_commands.h"
 #include "common/clock.h"
 
 namespace {
@@ -36,6 +37,12 @@ const std::vector<Command>& commands() {
          "                                     SIRA numaraları: 1,3-5) SD_TRANSACTIONS belgesine\n"
          "                                     yazar ve kasa işlem sayacını saklar",
          kavrel::runCollectionsCommand},
+        {"invoices", "invoices DOSYA.bif -o ÇIKTI --company FİRMA [SEÇENEKLER]\n"
+                     "                                    dağıtıcı faturalarını fatura ve kasa nakit belgelerine yazar",
+         kavrel::runInvoicesCommand},
+        {"returns", "returns RAPOR.xml -o ÇIKTI --company FİRMA [SEÇENEKLER]\n"
+                    "                                    iade raporunu iade faturası belgesine yazar",
+         kavrel::runReturnsCommand},
     };
     return list;
 }
@@ -48,7 +55,19 @@ void printHelp(std::ostream& out) {
            "Komutlar:\n";
     for (const auto& c : commands()) out << "  " << c.synopsis << '\n';
     out << "\nOkuyan her komut --list ile yazmak yerine ekranın ana listesini yazdırır\n"
-           "(bir satır bir kayıt, hücreler TAB ile ayrılmış).\n"
+           "(bir satır bir kayıt, hücreler TAB ile ayrılmış).\n\n"
+           "invoices ve returns seçenekleri (fatura ekranının denetimleri):\n"
+           "  --vat-rate ORAN            Kdv Oranı\n"
+           "  --payment-plan KOD         Ödeme Plan Kodu\n"
+           "  --type METİN               fatura türü (varsayılan \"10 (Satış Faturaları)\")\n"
+           "  --special-code KOD         Fatura Özel Kodu\n"
+           "  --additional-tax           Ek Vergi Uygulansın\n"
+           "  --vat                      Kdv Uygulansın\n"
+           "  --vat-into-additional-tax  Kdv Ek Vergiye Eklensin (öteki ikisini de işaretler)\n"
+           "  --from GG.AA.YYYY --to GG.AA.YYYY   tarih aralığı\n"
+           "  --select all|einvoice|non-einvoice  işaretlenecek faturalar (varsayılan all)\n"
+           "  --invoices N1,N2,...       yalnız bu fatura numaralarını işaretler\n"
+           "  --lines NUMARA             yazmak yerine o faturanın kalemlerini (l3) yazdırır\n\n"
            "Çıkış durumu: 0 tamam, 1 dönüşüm yapılamadı, 2 hatalı kullanım.\n";
 }
 

@@ -29,6 +29,21 @@ void ListModel::removeRow(std::size_t row) {
     if (notifying()) listener_->rowRemoved(row);
 }
 
+std::size_t ListModel::removeRowsWhere(const std::function<bool(std::size_t row)>& remove) {
+    std::vector<bool> gone(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) gone[i] = remove(i);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (gone[i]) continue;
+        if (kept != i) rows_[kept] = std::move(rows_[i]);
+        ++kept;
+    }
+    const std::size_t removed = rows_.size() - kept;
+    rows_.resize(kept);
+    if (removed > 0 && notifying()) listener_->listReset();
+    return removed;
+}
+
 void ListModel::clear() {
     rows_.clear();
     if (notifying()) listener_->listReset();

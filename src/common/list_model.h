@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // Adds a row at the end and returns its position.
     std::size_t addRow(std::vector<std::string> cells, bool checked = false);
     void removeRow(std::size_t row);
+    // Removes every row the predicate names (asked once per row, by its
+    // position before any removal), keeping the order of the others; one
+    // pass, so narrowing a list of 100 000 rows stays quick. Returns how many went.
+    std::size_t removeRowsWhere(const std::function<bool(std::size_t row)>& remove);
     void clear();
 
     const std::string& cell(std::size_t row, std::size_t column) const;

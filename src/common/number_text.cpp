@@ -19,13 +19,17 @@ Decimal toDecimal(double value, int significantDigits) {
     Decimal d;
     d.negative = std::signbit(value);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, std::fabs(value));
-    const std::string_view text(buf);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significantDigits - 1);
+    const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));
     const auto e = text.find('e');
     std::string digits;
     for (char c : text.substr(0, e))
         if (c != '.') digits += c;
-    const int exponent = std::atoi(buf + e + 1);
+    int exponent = 0;
+    const auto exponentText = text.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
     if (exponent >= 0) {
         const auto wholeLen = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() < wholeLen) digits.append(wholeLen - digits.size(), '0');

@@ -95,13 +95,16 @@ Status listedosyasiyaz(const ProgramFolder& folder, std::string_view name,
     return writeLines(folder, name, lines);
 }
 
-std::int64_t sayacoku(const ProgramFolder& folder, std::string_view name, std::int64_t defaultValue) {
-    const std::string text = durumdosyasioku(folder, name, "");
+std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return defaultValue;
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
     return value;
+}
+
+std::int64_t sayacoku(const ProgramFolder& folder, std::string_view name, std::int64_t defaultValue) {
+    return parseWholeNumber(durumdosyasioku(folder, name, "")).value_or(defaultValue);
 }
 
 }  // namespace kavrel

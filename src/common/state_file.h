@@ -48,6 +48,10 @@ std::string listInputValue(std::string_view line);
 // The print form of a whole number: " 17 ", "-5 ".
 std::string printForm(std::int64_t value);
 
+// A whole number written in plain digits with an optional minus sign, as
+// counters are stored; nullopt for anything else.
+std::optional<std::int64_t> parseWholeNumber(std::string_view text);
+
 // A counter as the state file holds it: the first value read as a whole
 // number; the default when it is missing or not a number.
 std::int64_t sayacoku(const ProgramFolder& folder, std::string_view name, std::int64_t defaultValue);

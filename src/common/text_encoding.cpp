@@ -117,6 +117,10 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string decode1254(std::string_view bytes) {
+    // Most fields of a supplier file are plain ASCII, which reads the same in both.
+    bool ascii = true;
+    for (char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     from1254().run(bytes, out, [](std::string_view rest, std::string& o) {
@@ -168,11 +172,24 @@ std::string xmlValue(std::string_view utf8) {
 std::string encodeXmlDocument(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    toIso88599().run(utf8, out, [](std::string_view rest, std::string& o) {
-        const CodePoint cp = decodeUtf8(rest, 0);
-        if (cp.valid) o += "&#" + std::to_string(static_cast<unsigned long>(cp.value)) + ";";
-        return cp.length;
-    });
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    // Documents are nearly all ASCII, which reads the same in both; only the
+    // other stretches go through the converter.
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t end = i;
+        const bool plain = ascii(utf8[i]);
+        while (end < utf8.size() && ascii(utf8[end]) == plain) ++end;
+        if (plain) {
+            out.append(utf8.substr(i, end - i));
+        } else {
+            toIso88599().run(utf8.substr(i, end - i), out, [](std::string_view rest, std::string& o) {
+                const CodePoint cp = decodeUtf8(rest, 0);
+                if (cp.valid) o += "&#" + std::to_string(static_cast<unsigned long>(cp.value)) + ";";
+                return cp.length;
+            });
+        }
+        i = end;
+    }
     return out;
 }
 

@@ -39,6 +39,9 @@ public:
     virtual void progressTextVisible(bool visible) = 0;
 };
 
+// The main window's caption, which some messages carry as their title.
+inline const std::string kProgramTitle = "Kavrel v2.21";
+
 // Messages every screen shows in the same words.
 inline const std::string kTitleWarning = "Dikkat";
 inline const std::string kTitleDone = "Tamam";

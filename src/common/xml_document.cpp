@@ -26,13 +26,17 @@ Status XmlDocumentWriter::begin(std::string_view header) {
 
 Status XmlDocumentWriter::addRecord(std::string_view record) {
     if (style_ == DocumentStyle::RunningText) pending_ += kCrLf;
+    if (style_ == DocumentStyle::BlankSeparated) pending_ += ' ';
     pending_ += record;
     if (style_ == DocumentStyle::RecordArray) pending_ += kCrLf;
     return flush(false);
 }
 
 Status XmlDocumentWriter::finish(std::string_view footer) {
-    pending_ += kCrLf;
+    if (style_ == DocumentStyle::BlankSeparated)
+        pending_ += ' ';
+    else
+        pending_ += kCrLf;
     pending_ += footer;
     if (form_ == WriteForm::W1) pending_ += kCrLf;
     if (Status s = flush(true); !s) return s;

@@ -12,7 +12,8 @@ namespace kavrel {
 // How the records are joined:
 //  RecordArray: header + every record followed by CR LF + CR LF + footer
 //  RunningText: header + every record preceded by CR LF + CR LF + footer
-enum class DocumentStyle { RecordArray, RunningText };
+//  BlankSeparated: header + every record preceded by a blank + a blank + footer
+enum class DocumentStyle { RecordArray, RunningText, BlankSeparated };
 
 // W1 writes one more CR LF after the footer, W2 writes the document as built.
 enum class WriteForm { W1, W2 };

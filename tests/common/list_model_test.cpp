@@ -60,5 +60,19 @@ TEST(ListModel, ListenerFollowsChangesAndBatchesGiveOneReset) {
                                                          "removed 0", "reset"}));
 }
 
+TEST(ListModel, RemovingRowsWhereInOnePass) {
+    ListModel list({"A"});
+    for (const char* s : {"r0", "r1", "r2", "r3", "r4"}) list.addRow({s}, s[1] % 2 == 1);
+    RecordingListener listener;
+    list.setListener(&listener);
+    EXPECT_EQ(list.removeRowsWhere([&](std::size_t row) { return list.isChecked(row); }), 2u);
+    ASSERT_EQ(list.rowCount(), 3u);
+    EXPECT_EQ(list.cell(0, 0), "r0");
+    EXPECT_EQ(list.cell(1, 0), "r2");
+    EXPECT_EQ(list.cell(2, 0), "r4");
+    EXPECT_EQ(list.removeRowsWhere([](std::size_t) { return false; }), 0u);
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"reset"}));
+}
+
 }  // namespace
 }  // namespace kavrel

@@ -32,6 +32,17 @@ TEST(XmlDocumentWriter, RunningTextStyleWithW2) {
               "\r\n<R>\xDE" "1</R>\r\n<R>&#8364;2</R>\r\n</X>\r\n");
 }
 
+TEST(XmlDocumentWriter, BlankSeparatedStyleWithW1) {
+    test::TempFolder dir;
+    XmlDocumentWriter writer(dir.file("s.xml"), DocumentStyle::BlankSeparated, WriteForm::W1);
+    ASSERT_TRUE(writer.begin(xmlHeader("X")));
+    ASSERT_TRUE(writer.addRecord("<R>1</R>\r\n"));
+    ASSERT_TRUE(writer.addRecord("<R>2</R>\r\n"));
+    ASSERT_TRUE(writer.finish("</X>"));
+    EXPECT_EQ(test::readBytes(dir.file("s.xml")),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<X>\r\n <R>1</R>\r\n <R>2</R>\r\n </X>\r\n");
+}
+
 TEST(XmlDocumentWriter, NoRecords) {
     test::TempFolder dir;
     XmlDocumentWriter writer(dir.file("c.xml"), DocumentStyle::RecordArray, WriteForm::W2);

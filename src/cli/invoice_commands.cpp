@@ -1,0 +1,184 @@
+#include "cli/invoice_commands.h"
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+
+#include "cli/cli_ui.h"
+#include "common/file_locations.h"
+#include "common/state_file.h"
+#include "transfer/invoice/einvoice_directory.h"
+#include "transfer/invoice/fatura_ekrani.h"
+
+namespace kavrel {
+namespace {
+
+enum class Source { DistributorFile, ReturnReport };
+
+const std::set<std::string> kValueOptions = {"-o",     "--company", "--vat-rate", "--payment-plan", "--type",
+                                             "--special-code", "--from", "--to", "--select", "--invoices",
+                                             "--lines"};
+const std::set<std::string> kFlags = {"--list", "--additional-tax", "--vat", "--vat-into-additional-tax"};
+
+int usage(const CliContext& context, Source source, const std::string& error) {
+    const char* input = source == Source::DistributorFile ? "invoices DOSYA.bif" : "returns RAPOR.xml";
+    context.err << "kullanım: kavrel-cli " << input
+                << " -o ÇIKTI --company FİRMA [--vat-rate ORAN] [--payment-plan KOD] [--type TÜR]\n"
+                   "         [--special-code KOD] [--additional-tax] [--vat] [--vat-into-additional-tax]\n"
+                   "         [--from GG.AA.YYYY --to GG.AA.YYYY] [--select all|einvoice|non-einvoice]\n"
+                   "         [--invoices N1,N2,...] [--list | --lines NUMARA]\n";
+    if (!error.empty()) context.err << error << '\n';
+    return kExitUsage;
+}
+
+std::optional<DateTime> parseDate(const std::string& text) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
+    const auto day = parseWholeNumber(text.substr(0, 2));
+    const auto month = parseWholeNumber(text.substr(3, 2));
+    const auto year = parseWholeNumber(text.substr(6, 4));
+    if (!day || !month || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+    return DateTime{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)};
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text + ",") {
+        if (c != ',') {
+            item += c;
+        } else if (!item.empty()) {
+            items.push_back(std::move(item));
+            item.clear();
+        }
+    }
+    return items;
+}
+
+// An item of the payment-plan drop-down, given whole or by its code.
+bool isPaymentPlan(const std::string& item, const std::string& wanted) {
+    const auto split = item.find("<>");
+    return item == wanted || (split != std::string::npos && item.substr(split + 2) == wanted);
+}
+
+// Checks what can be checked before anything is read; the error names the option.
+std::string usageError(const CommandArgs& a) {
+    if (a.positional.size() != 1) return "tek bir girdi dosyası gerekli";
+    const bool writes = !a.has("--list") && !a.option("--lines");
+    if (writes && !a.option("-o")) return "-o ÇIKTI eksik";
+    if (writes && !a.option("--company")) return "--company FİRMA eksik";
+    if (a.option("--from").has_value() != a.option("--to").has_value()) return "--from ve --to birlikte verilmeli";
+    if (a.option("--from") && (!parseDate(*a.option("--from")) || !parseDate(*a.option("--to"))))
+        return "tarihler GG.AA.YYYY biçiminde olmalı";
+    const std::string select = a.option("--select").value_or("all");
+    if (select != "all" && select != "einvoice" && select != "non-einvoice")
+        return "--select all, einvoice ya da non-einvoice olmalı";
+    return {};
+}
+
+// A drop-down value given on the command line must be one of its items.
+bool choose(const CliContext& context, const DropDown& box, const std::string& value, const char* what) {
+    if (box.contains(value)) return true;
+    context.err << what << " ayarlarda tanımlı değil: " << value << '\n';
+    return false;
+}
+
+bool setControls(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen) {
+    if (const auto type = a.option("--type")) screen.fatbilgiSec(*type);
+    if (const auto company = a.option("--company")) {
+        if (!choose(context, screen.c3, *company, "Firma")) return false;
+        screen.c3Sec(*company);
+    }
+    if (const auto rate = a.option("--vat-rate")) {
+        if (!choose(context, screen.c1, *rate, "Kdv oranı")) return false;
+        screen.c1Sec(*rate);
+    }
+    if (const auto plan = a.option("--payment-plan")) {
+        const auto item = std::find_if(screen.c5.items.begin(), screen.c5.items.end(),
+                                       [&](const std::string& i) { return isPaymentPlan(i, *plan); });
+        if (item == screen.c5.items.end()) return choose(context, screen.c5, *plan, "Ödeme plan kodu");
+        screen.c5Sec(*item);
+    }
+    if (const auto code = a.option("--special-code")) {
+        if (!choose(context, screen.c4, *code, "Fatura özel kodu")) return false;
+        screen.c4.text = *code;
+    }
+    if (a.has("--additional-tax")) screen.ekvrgTikla(true);
+    if (a.has("--vat")) screen.kdvuygulaTikla(true);
+    if (a.has("--vat-into-additional-tax")) screen.ekvergikdvTikla(true);
+    if (a.option("--from")) {
+        screen.d1 = *parseDate(*a.option("--from"));
+        screen.d2 = *parseDate(*a.option("--to"));
+        screen.Check1Tikla(true);
+    }
+    return true;
+}
+
+bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen) {
+    const std::string select = a.option("--select").value_or("all");
+    if (select == "einvoice")
+        screen.eolan();
+    else if (select == "non-einvoice")
+        screen.eolmayan();
+    else
+        screen.fattumsec();
+    const auto numbers = a.option("--invoices");
+    if (!numbers) return true;
+    const auto wanted = splitList(*numbers);
+    for (const auto& number : wanted) {
+        bool found = false;
+        for (std::size_t row = 0; row < screen.l1.rowCount(); ++row) found = found || screen.l1.cell(row, 2) == number;
+        if (!found) {
+            context.err << "Fatura listede yok: " << number << '\n';
+            return false;
+        }
+    }
+    for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
+        if (std::find(wanted.begin(), wanted.end(), screen.l1.cell(row, 2)) == wanted.end())
+            screen.l1.setChecked(row, false);
+    return true;
+}
+
+int run(const CliContext& context, const std::vector<std::string>& args, Source source) {
+    std::string error;
+    const auto parsed = parseCommandArgs(args, kValueOptions, kFlags, error);
+    if (parsed) error = usageError(*parsed);
+    if (!parsed || !error.empty()) return usage(context, source, error);
+    const CommandArgs& a = *parsed;
+
+    CliUi ui(context.err);
+    DosyaKonumlari locations;
+    NoEInvoiceConnection noConnection;
+    FaturaEkrani screen(ui, context.clock, context.folder, locations, noConnection);
+    screen.ekranYukle();
+    if (!setControls(context, a, screen)) return kExitFailed;
+
+    ui.answerOpen(a.positional.front());
+    const bool read = source == Source::DistributorFile ? screen.faturaOku() : screen.iadeOku();
+    if (!read) return kExitFailed;
+    if (const auto number = a.option("--lines")) {
+        const bool loaded =
+            source == Source::DistributorFile ? screen.liste3yukle(*number) : screen.liste3yukleiade(*number);
+        if (!loaded) return kExitFailed;
+        printList(screen.l3, context.out);
+        return kExitDone;
+    }
+    if (a.has("--list")) {
+        printList(screen.l1, context.out);
+        return kExitDone;
+    }
+    if (!tick(context, a, screen)) return kExitFailed;
+    ui.answerSave(*a.option("-o"));
+    return screen.logoXmlKaydet() ? kExitDone : kExitFailed;
+}
+
+}  // namespace
+
+int runInvoicesCommand(const CliContext& context, const std::vector<std::string>& args) {
+    return run(context, args, Source::DistributorFile);
+}
+
+int runReturnsCommand(const CliContext& context, const std::vector<std::string>& args) {
+    return run(context, args, Source::ReturnReport);
+}
+
+}  // namespace kavrel

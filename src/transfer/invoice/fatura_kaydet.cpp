@@ -1,0 +1,124 @@
+// The invoice screen's save: the invoice document, the counters and the
+// cash-collection document.
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/date_text.h"
+#include "common/output_path.h"
+#include "common/state_file.h"
+#include "common/text_helpers.h"
+#include "transfer/invoice/cash_document.h"
+#include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_blocks.h"
+#include "transfer/invoice/line_loader.h"
+#include "transfer/invoice/return_reader.h"
+
+namespace kavrel {
+
+InvoiceDocumentSettings FaturaEkrani::documentSettings() const {
+    InvoiceDocumentSettings s;
+    s.returnMode = iademodu_ == 1;
+    s.invoiceType = fatbilgi.text;
+    s.specialCode = c4.text;
+    s.paymentPlan = odmplnkod;
+    s.generalVat = kdyaz;
+    s.company = firmaKaydi_;
+    s.vatRate = kdvKaydi_;
+    s.exemptionGeneral = kdvmuafiyetgenel_;
+    s.exemptionLine = kdvmuafiyetsatir_;
+    s.tax = taxOptions();
+    return s;
+}
+
+bool FaturaEkrani::checkBeforeSave() {
+    if (l1.empty()) {
+        ui_.message("Fatura Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
+        return false;
+    }
+    if (c3.text.empty()) {
+        ui_.message("Firma Seçiniz...!", kTitleWarning, MessageIcon::Warning);
+        if (openCompanyList_) openCompanyList_();
+        return false;
+    }
+    if (l1.checkedCount() == 0) {
+        ui_.message("Fatura Listesinden Seçim Yapılması Gerekiyor...!", kTitleWarning, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool FaturaEkrani::logoXmlKaydet() {
+    if (!checkBeforeSave()) return false;
+    const std::string proposed = "iade-" + dottedDate(clock_.now()) + ".xml";
+    const auto chosen = ui_.saveFile({lastDialogTitle_, std::string(kXmlFilter),
+                                      saveDialogFolder(locations_, folder_, locations_.xf), proposed});
+    if (!chosen || chosen->empty()) return false;
+    return kaydet(*chosen);
+}
+
+bool FaturaEkrani::kaydet(const std::string& yoll) {
+    if (iademodu_ == 0) {
+        if (Status s = checkCashCollections(l1); !s) {
+            showError("Fatura Xml dosyası yazılmadı. " + s.message());
+            return false;
+        }
+    }
+    if (!writeDocument(yoll) || !storeCounters(yoll)) return false;
+    ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
+    return true;
+}
+
+bool FaturaEkrani::writeDocument(const std::string& yoll) {
+    const InvoiceDocumentSettings settings = documentSettings();
+    BayiFiyatlari prices(folder_);
+    const Units u = units();
+    const LineContext context{prices, u, settings.tax};
+    InvoiceBlocks blocks;
+    std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
+    Status s = Status::ok();
+    if (iademodu_ == 0) {
+        std::unordered_set<std::string> wanted;
+        for (std::size_t row = 0; row < l1.rowCount(); ++row)
+            if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
+        s = blocks.index(secilidosya_, wanted);
+    } else {
+        for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
+            returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
+    }
+    const LineLoader load = [&](const std::string& number, ListModel& lines) {
+        if (iademodu_ == 0) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
+        const auto found = returnLines.find(number);
+        return loadReturnLines(iadekalemi, found == returnLines.end() ? std::vector<std::size_t>() : found->second,
+                               context, lines);
+    };
+    if (s) {
+        ProgressRun progress(ui_, static_cast<long long>(l1.checkedCount()));
+        s = writeInvoiceDocument(yoll, l1, l3, settings, load, clock_, progress);
+    }
+    if (!s) showError("Fatura Xml dosyası yazılamadı: " + yoll + "\r\n" + s.message());
+    return s.isOk();
+}
+
+// Counters are stored only once the document that uses their numbers is in place.
+bool FaturaEkrani::storeCounters(const std::string& yoll) {
+    if (iademodu_ == 1) {
+        const Status s = durumdosyasiyaz(folder_, kReturnCounterFile, iadesayaci_);
+        if (!s) showError("Fatura Xml dosyası yazıldı, ancak iade fiş numarası kaydedilemedi. " + s.message());
+        return s.isOk();
+    }
+    if (Status s = durumdosyasiyaz(folder_, kCounterFile, kasasayaci_); !s) {
+        showError("Fatura Xml dosyası yazıldı, ancak kasa işlem sayacı kaydedilemedi; kasa nakit dosyası "
+                  "yazılmadı. " + s.message());
+        return false;
+    }
+    const std::string cashPath = kasaNakitYolu(yoll);
+    if (Status s = writeCashCollections(cashPath, l1, clock_); !s) {
+        showError("Kasa Nakit Xml dosyası yazılamadı: " + cashPath + "\r\n" + s.message());
+        return false;
+    }
+    ui_.message("Kasa Nakit Xml Dönüşümü Tamamlandı...", kTitleDone, MessageIcon::Information);
+    return true;
+}
+
+}  // namespace kavrel

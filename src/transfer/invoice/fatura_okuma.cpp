@@ -1,0 +1,132 @@
+// The invoice screen's readers: distributor files, return reports and the
+// lines of one invoice.
+
+#include "common/charset_copy.h"
+#include "common/date_text.h"
+#include "common/state_file.h"
+#include "common/text_helpers.h"
+#include "transfer/invoice/bif_reader.h"
+#include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_blocks.h"
+#include "transfer/invoice/line_loader.h"
+#include "transfer/invoice/return_reader.h"
+
+namespace kavrel {
+
+Units FaturaEkrani::units() const { return {birimbul(lbrm, "KARTON"), birimbul(lbrm, "PAKET")}; }
+
+void FaturaEkrani::showProblems(const std::string& heading, const std::vector<ReadProblem>& problems) {
+    if (!problems.empty()) showError(readProblemsMessage(heading, problems));
+}
+
+// A counter that cannot be read as a number is not taken for 0: numbering
+// from 0 again would give Logo transaction numbers it already holds.
+bool FaturaEkrani::readCounter(std::int64_t& counter) {
+    const std::string text = durumdosyasioku(folder_, kCounterFile, "0");
+    const auto value = parseWholeNumber(text);
+    if (!value) {
+        showError("Kasa işlem sayacı okunamadı: " + folder_.file(kCounterFile) + " (\"" + text + "\")");
+        return false;
+    }
+    counter = *value;
+    return true;
+}
+
+void FaturaEkrani::afterRead() {
+    highlighted_.clear();
+    faturadosyasiyuklemetamam_ = !l1.empty();
+    rowCountText_ = std::to_string(l1.rowCount());
+}
+
+void FaturaEkrani::yenidenOku() {
+    if (iademodu_ == 1)
+        dervanfaturabaslikokuiadexml();
+    else
+        dervanfaturabaslikoku();
+}
+
+bool FaturaEkrani::dervanfaturabaslikoku() {
+    l1.clear();
+    afterRead();
+    if (secilidosya_.empty()) return false;
+    if (!readCounter(kasasayaci_)) return false;
+    BayiFiyatlari prices(folder_);
+    BifReadResult result;
+    const Status read = readDistributorFile(secilidosya_, kasasayaci_, {persl, kasaKodu_, prices}, l1, result, ui_);
+    if (!read) {
+        showError("Fatura dosyası okunamadı. " + read.message());
+        return false;
+    }
+    kasasayaci_ = result.counter;
+    showProblems("Fatura dosyasında sayı olmayan alanlar var: " + secilidosya_ +
+                     "\r\nBu satırların faturaları listeye alınmadı:",
+                 result.problems);
+    if (!result.missingPrices.empty())
+        ui_.message(trimBlanks("Ürünlerde Bayi Fiyatı Olmayan Faturalar Var...\r\n"
+                               "Aşagıdaki Ürünlerin Bayi Fiyatlarını Giriniz. Faturayı Yeniden Okutunuz...\r\n" +
+                               result.missingPrices),
+                    kProgramTitle, MessageIcon::Warning);
+    afterRead();
+    if (dosyasecildi_ && Check1) tarihbelirle();
+    efaturabul(l1, einvoices_, ui_);
+    return result.problems.empty();
+}
+
+bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
+    l1.clear();
+    iadekalemi.clear();
+    afterRead();
+    if (secilidosya_.empty()) return false;
+    std::string notice;
+    if (Status s = iadefisnoal(folder_, iadesayaci_, notice); !s) {
+        showError(s.message());
+        return false;
+    }
+    if (!notice.empty()) ui_.message(notice, kTitleWarning, MessageIcon::Warning);
+    const std::string work = folder_.file(kReturnWorkFile);
+    ReturnReadResult result;
+    Status read = dosyakarakterseti(secilidosya_, work);
+    if (read) read = readReturnReport(work, iadesayaci_, dottedDate(clock_.now()), l1, iadekalemi, result);
+    if (!read) {
+        showError("İade dosyası okunamadı. " + read.message());
+        return false;
+    }
+    iadesayaci_ = result.counter;
+    iademodu_ = 1;
+    afterRead();
+    showProblems("İade dosyasında yerleştirilemeyen satırlar var: " + secilidosya_ +
+                     "\r\nBu satırların belgeleri listeye alınmadı:",
+                 result.problems);
+    return result.problems.empty();
+}
+
+bool FaturaEkrani::dervandetaylioku(const std::string& fatno) { return linesFromFile(fatno, showInvoiceLines, l2); }
+
+void FaturaEkrani::dervaniadedetayliokuxml(const std::string& fatno) { showReturnLines(iadekalemi, fatno, l2); }
+
+bool FaturaEkrani::liste3yukle(const std::string& fatno) { return linesFromFile(fatno, loadInvoiceLines, l3); }
+
+// The lines of one invoice of the distributor file, found in a pass of their own.
+bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list) {
+    list.clear();
+    if (fatno.empty()) return true;
+    BayiFiyatlari prices(folder_);
+    const Units u = units();
+    const TaxOptions tax = taxOptions();
+    InvoiceBlocks blocks;
+    Status s = blocks.index(secilidosya_, {fatno});
+    if (s) s = fill(blocks, secilidosya_, fatno, {prices, u, tax}, list);
+    if (!s) showError(s.message());
+    return s.isOk();
+}
+
+bool FaturaEkrani::liste3yukleiade(const std::string& fatno) {
+    BayiFiyatlari prices(folder_);
+    const Units u = units();
+    const TaxOptions tax = taxOptions();
+    const Status s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, l3);
+    if (!s) showError(s.message());
+    return s.isOk();
+}
+
+}  // namespace kavrel

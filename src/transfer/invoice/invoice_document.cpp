@@ -1,0 +1,107 @@
+#include "transfer/invoice/invoice_document.h"
+
+#include "common/date_text.h"
+#include "common/number_text.h"
+#include "common/text_helpers.h"
+#include "common/xml_document.h"
+#include "transfer/invoice/einvoice_directory.h"
+#include "transfer/invoice/invoice_templates.h"
+
+namespace kavrel {
+namespace {
+
+std::string dotted(const std::string& cell) { return replaceChar(cell, ',', '.'); }
+
+std::string invoiceHeader(const std::vector<std::string>& row, const InvoiceDocumentSettings& s, const DateTime& now) {
+    const bool einvoice = row[12] == kEInvoiceYes;
+    const std::string& number = row[2];
+    return invoiceTemplate().fill({
+        s.returnMode ? "<TYPE>3</TYPE>" : "<TYPE>8</TYPE>",
+        row[0], number, number, row[3], row[4], row[4],
+        "", "", "0", "0", "0", "0", s.specialCode, "0",
+        dottedDate(now), std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
+        s.paymentPlan, s.company.alkod, s.company.dkod, s.generalVat,
+        einvoice ? "<EINVOICE>1</EINVOICE>" : "",
+        einvoice ? "<EDURATION_TYPE>0</EDURATION_TYPE>" : "",
+        einvoice ? "<PROFILE_ID>1</PROFILE_ID>" : "",
+        "",
+        s.exemptionGeneral,
+    });
+}
+
+std::string lineText(const ListModel& l3, std::size_t line, const std::string& number,
+                     const InvoiceDocumentSettings& s) {
+    const auto cell = [&](std::size_t c) { return l3.cell(line, c); };
+    std::string text = lineTemplate().fill({
+        cell(28) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>",
+        cell(0), dotted(cell(2)), dotted(cell(3)), dotted(cell(6)), "", "", dotted(cell(4)), "",
+        number, "", cell(9), s.vatRate.sat, s.vatRate.satkdv, s.company.dkod, s.exemptionLine,
+        dotted(cell(30)), s.tax.ekvrg ? "0.18" : "0",
+    });
+    for (std::size_t k = 1; k <= 9; ++k) {
+        const std::string& rate = cell(9 + k);
+        if (parseNumber(rate).value_or(0) <= 0) continue;
+        text += "\r\n";
+        lineDiscountTemplate().fillInto(text, {dotted(rate), "", number, s.vatRate.ind, s.company.dkod});
+    }
+    return text;
+}
+
+float grossSum(const ListModel& l3) {
+    float sum = 0;
+    for (std::size_t line = 0; line < l3.rowCount(); ++line)
+        sum = static_cast<float>(sum + parseNumber(l3.cell(line, 2)).value_or(0) *
+                                           parseNumber(l3.cell(line, 3)).value_or(0));
+    return sum;
+}
+
+}  // namespace
+
+std::string invoiceCollectionTag(const std::string& invoiceType) {
+    const std::string kind = invoiceType.substr(0, 2);
+    return kind == "20" || kind == "40" ? "PURCHASE_INVOICES" : "SALES_INVOICES";
+}
+
+std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxOptions& tax) {
+    if (grossSum == 0) return "0";
+    const double g = grossSum;
+    const double rate = (tax.kdvuygula && !tax.ekvergikdv) ? discountTotal / 1.18 / g * 100 : discountTotal / g * 100;
+    return dotted(formatNumber(rate, "#0.00000000"));
+}
+
+void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const ListModel& l3,
+                       const InvoiceDocumentSettings& s, const DateTime& now) {
+    out += invoiceHeader(row, s, now);
+    for (std::size_t line = 0; line < l3.rowCount(); ++line) {
+        out += ' ';
+        out += lineText(l3, line, row[2], s);
+    }
+    const double discountTotal = parseNumber(row[9]).value_or(0);
+    if (discountTotal > 0)
+        invoiceDiscountTemplate().fillInto(
+            out, {invoiceDiscountRate(discountTotal, grossSum(l3), s.tax), "", row[2], "", ""});
+    out += kInvoiceEnd;
+}
+
+Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListModel& l3,
+                            const InvoiceDocumentSettings& settings, const LineLoader& loadLines, const Clock& clock,
+                            ProgressRun& progress) {
+    const std::string tag = invoiceCollectionTag(settings.invoiceType);
+    XmlDocumentWriter writer(path, DocumentStyle::BlankSeparated, WriteForm::W1);
+    if (Status s = writer.begin(xmlHeader(tag)); !s) return s;
+    std::string text;
+    std::vector<std::string> row(18);
+    long long k = 0;
+    for (std::size_t r = 0; r < l1.rowCount(); ++r) {
+        if (!l1.isChecked(r)) continue;
+        progress.step(++k);
+        for (std::size_t c = 0; c < row.size(); ++c) row[c] = l1.cell(r, c);
+        if (Status s = loadLines(row[2], l3); !s) return s;
+        text.clear();
+        appendInvoiceText(text, row, l3, settings, clock.now());
+        if (Status s = writer.addRecord(text); !s) return s;
+    }
+    return writer.finish("</" + tag + ">");
+}
+
+}  // namespace kavrel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+#include "common/list_model.h"
+#include "common/status.h"
+#include "common/ui_port.h"
+#include "transfer/invoice/invoice_lines.h"
+
+namespace kavrel {
+
+// The `muh` row chosen in "Kdv Oranı:".
+struct VatRateRecord {
+    std::string kdv, al, sat, ali, sati, alkdv, satkdv, alikdv, satikdv, ind;
+};
+
+// The `firma` row chosen in "Firma Seçimi:".
+struct CompanyRecord {
+    std::string frno, frkod, firma, kaskod, dkod, crkod, alkod, satkod;
+};
+
+// What the invoice writer reads from the invoice screen.
+struct InvoiceDocumentSettings {
+    bool returnMode = false;
+    std::string invoiceType;  // fatbilgi; "20" and "40" are purchases
+    std::string specialCode;  // c4
+    std::string paymentPlan;  // odmplnkod
+    std::string generalVat;   // kdyaz
+    CompanyRecord company;
+    VatRateRecord vatRate;
+    std::string exemptionGeneral;  // kdvmuafiyetgenel
+    std::string exemptionLine;     // kdvmuafiyetsatir
+    TaxOptions tax;
+};
+
+// SALES_INVOICES, or PURCHASE_INVOICES when the type starts with "20" or "40".
+std::string invoiceCollectionTag(const std::string& invoiceType);
+
+// The rate of the invoice-level discount: the discount total against the
+// gross sum of the lines, without VAT when the prices include it; "0" when
+// the gross sum is zero.
+std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxOptions& tax);
+
+// Appends the text of one invoice: its header record, every line of l3 with
+// its line discounts, the invoice discount when column 9 of the row holds a
+// positive total, and the end of the invoice.
+void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const ListModel& l3,
+                       const InvoiceDocumentSettings& settings, const DateTime& now);
+
+// Fills l3 with the lines of the invoice whose number is given.
+using LineLoader = std::function<Status(const std::string& number, ListModel& l3)>;
+
+// Writes the ticked rows of l1, in list order, as one Logo invoice document;
+// the target is replaced only when the whole document was written.
+Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListModel& l3,
+                            const InvoiceDocumentSettings& settings, const LineLoader& loadLines, const Clock& clock,
+                            ProgressRun& progress);
+
+}  // namespace kavrel

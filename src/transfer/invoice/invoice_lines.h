@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/list_model.h"
+#include "common/status.h"
+#include "transfer/invoice/bif_records.h"
+
+namespace kavrel {
+
+// The three tax boxes of the invoice screen, read for every line.
+struct TaxOptions {
+    bool ekvrg = false;       // "Ek Vergi Uygulansın": additional tax on the dealer margin
+    bool kdvuygula = false;   // "Kdv Uygulansın": the price includes 18 % VAT
+    bool ekvergikdv = false;  // "Kdv Ek Vergiye Eklensin ": the VAT goes into the additional-tax base
+};
+
+// Logo unit codes of the two unit names, looked up once per load.
+struct Units {
+    std::string carton;  // "KARTON"
+    std::string pack;    // "PAKET"
+};
+
+// The working line list l3 and the line display l2, empty, with their headers.
+std::vector<std::string> workingLineHeaders();
+std::vector<std::string> lineDisplayHeaders();
+
+// One "@6" line as a row of l3: a quantity of 10 or more packs becomes
+// cartons of 10 at ten times the pack price, then the tax options adjust the
+// unit price and the additional-tax base. Fails, naming the field, when a
+// numeric field is not a number; no row is made then.
+Status workingLine(const BifLine& line, double dealerPrice, const Units& units, const TaxOptions& tax,
+                   std::vector<std::string>& row);
+
+// One line of a return document as a row of l3: always in packs; with
+// "Kdv Uygulansın" the price is rounded to four decimals.
+Status returnWorkingLine(const std::string& code, const std::string& name, const std::string& quantity,
+                         const std::string& unitPrice, double dealerPrice, const Units& units,
+                         const TaxOptions& tax, std::vector<std::string>& row);
+
+// One "@6" line as a row of l2, with the dealer's sale value, margin and the
+// VAT on it; the tax boxes play no part.
+Status displayLine(const BifLine& line, double dealerPrice, const Units& units, std::vector<std::string>& row);
+
+}  // namespace kavrel

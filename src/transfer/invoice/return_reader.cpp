@@ -1,0 +1,197 @@
+#include "transfer/invoice/return_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "common/number_text.h"
+#include "common/state_file.h"
+#include "common/text_encoding.h"
+#include "common/text_helpers.h"
+#include "common/text_lines.h"
+
+namespace kavrel {
+namespace {
+
+constexpr std::size_t kColumns = 18;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+constexpr std::string_view kHeaderMark = "Kod:";
+constexpr std::string_view kTotalMark = "Sum ({Product.Amount}, {Customer.CustomerCode})";
+constexpr std::string_view kCodeMark = "{Product.ProductCode}";
+constexpr std::string_view kDescriptionMark = "{Product.ProductDescription}";
+constexpr std::string_view kQuantityMark = "{Product.Quantity}\"><FormattedValue>";
+constexpr std::string_view kAmountMark = "{Product.Amount}\"><FormattedValue>";
+
+bool containsAnyCase(std::string_view text, std::string_view part) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The text after the first `cut` up to the next one or the end of the line.
+std::optional<std::string> between(std::string_view line, std::string_view cut) {
+    const auto start = line.find(cut);
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = line.substr(start + cut.size());
+    return std::string(rest.substr(0, rest.find(cut)));
+}
+
+std::optional<std::string> fieldValue(std::string_view line) {
+    auto value = between(line, "FormattedValue>");
+    if (value) value = replaceAll(*value, "</", "");
+    return value;
+}
+
+// "Kod: CODE Bayi Ticari Ünvanı: TITLE</": pieces between double blanks.
+bool cutHeader(const std::string& text, std::string& code, std::string& title) {
+    std::string s = replaceAll(replaceAll(replaceAll(text, "Kod:", " "), "Bayi Ticari Ünvanı:", " "), "</", " ");
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = s.find("  "); at != std::string::npos; at = s.find("  ", from)) {
+        pieces.push_back(s.substr(from, at - from));
+        from = at + 2;
+    }
+    pieces.push_back(s.substr(from));
+    if (pieces.size() < 3) return false;
+    code = trimBlanks(pieces[1]);
+    title = trimBlanks(pieces[2]);
+    return true;
+}
+
+class Reading {
+public:
+    Reading(std::int64_t counter, const std::string& today, ListModel& l1, ListModel& lines, ReturnReadResult& result)
+        : today_(today), l1_(l1), lines_(lines), result_(result) {
+        result_.counter = counter;
+    }
+
+    void line(std::string_view text, std::uint64_t number) {
+        number_ = number;
+        if (containsAnyCase(text, kHeaderMark)) header(text);
+        if (containsAnyCase(text, kTotalMark)) withValue(text, false, [&](const std::string& v) { total(v); });
+        if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
+        if (containsAnyCase(text, kDescriptionMark))
+            withValue(text, true, [&](const std::string& v) { lines_.setCell(line_, 2, trimBlanks(v)); });
+        if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
+        if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
+    }
+
+    void end() {
+        if (leftOut_.empty()) return;
+        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, 2)) != 0; });
+        lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, 0)) != 0; });
+    }
+
+private:
+    void header(std::string_view text) {
+        document_ = kNone;
+        line_ = kNone;
+        const auto value = between(text, "TextValue>");
+        std::string code, title;
+        if (!value) return problem("başlık satırında \"TextValue>\" yok");
+        if (!cutHeader(*value, code, title)) return problem("başlıktan bayi kodu ve unvanı ayrılamadı");
+        ++result_.counter;
+        const std::string returnNumber = formatNumber(static_cast<double>(result_.counter), "0000000000");
+        std::vector<std::string> cells(kColumns);
+        cells[0] = code;
+        cells[1] = title;
+        cells[2] = returnNumber;
+        cells[3] = returnNumber;
+        cells[4] = today_;
+        document_ = l1_.addRow(std::move(cells));
+    }
+
+    template <typename Use>
+    void withValue(std::string_view text, bool needsProduct, Use use) {
+        const auto value = fieldValue(text);
+        if (document_ == kNone) return problem("belge başlığından önce gelen değer");
+        if (needsProduct && line_ == kNone) return problem("ürün kodundan önce gelen değer");
+        if (!value) return problem("değer satırında \"FormattedValue>\" yok");
+        use(*value);
+    }
+
+    void total(const std::string& value) { l1_.setCell(document_, 8, value); }
+
+    void product(const std::string& value) {
+        line_ = lines_.addRow({l1_.cell(document_, 2), trimBlanks(value)});
+        quantity_.reset();
+    }
+
+    void quantity(const std::string& value) {
+        lines_.setCell(line_, 3, trimBlanks(value));
+        quantity_ = parseNumber(value);
+        if (!quantity_) problem(fieldProblem("Miktar", value));
+    }
+
+    void amount(const std::string& value) {
+        const auto number = parseNumber(value);
+        if (!number) return problem(fieldProblem("Tutar", value));
+        if (!quantity_ || *quantity_ == 0) return problem("miktarı olmayan ya da sıfır olan ürünün tutarı");
+        lines_.setCell(line_, 4, formatNumber(*number / *quantity_, "#.0000"));
+        lines_.setCell(line_, 5, trimBlanks(value));
+    }
+
+    // The document the line belongs to, if any, is left out.
+    void problem(const std::string& text) {
+        result_.problems.push_back({number_, text});
+        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, 2));
+    }
+
+    const std::string& today_;
+    ListModel& l1_;
+    ListModel& lines_;
+    ReturnReadResult& result_;
+    std::size_t document_ = kNone;  // row of l1 of the current document
+    std::size_t line_ = kNone;      // row of iadekalemi of its current product
+    std::optional<double> quantity_;
+    std::uint64_t number_ = 0;
+    std::set<std::string> leftOut_;  // return numbers
+};
+
+}  // namespace
+
+Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice) {
+    value = 0;
+    notice.clear();
+    auto lines = durumdosyasisatirlari(folder, kReturnCounterFile);
+    while (lines && !lines->empty() && trimBlanks(lines->back()).empty()) lines->pop_back();
+    if (!lines || lines->empty()) {
+        notice = lines ? "İade fiş numarası dosyası boş: " + folder.file(kReturnCounterFile)
+                       : "İade fiş numarası dosyası okunamadı: " + folder.file(kReturnCounterFile);
+        if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
+        return Status::ok();
+    }
+    const std::string last = trimBlanks(lines->back());
+    const auto number = parseWholeNumber(last);
+    if (!number)
+        return Status::fail("İade fiş numarası okunamadı: " + folder.file(kReturnCounterFile) + " (\"" + last + "\")");
+    value = *number;
+    return Status::ok();
+}
+
+Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
+                        ListModel& l1, ListModel& iadekalemi, ReturnReadResult& result) {
+    ListModel::Batch batch1(l1);
+    ListModel::Batch batch2(iadekalemi);
+    l1.clear();
+    iadekalemi.clear();
+    result = ReturnReadResult{};
+    result.counter = counter;
+    LineReader file;
+    if (Status s = file.open(workFile); !s) return s;
+    Reading reading(counter, today, l1, iadekalemi, result);
+    std::string_view line;
+    while (file.next(line)) reading.line(decode1254(line), file.lineNumber());
+    if (!file.status()) return file.status();
+    reading.end();
+    return Status::ok();
+}
+
+}  // namespace kavrel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/list_model.h"
+#include "common/program_folder.h"
+#include "common/status.h"
+#include "transfer/invoice/read_problems.h"
+
+namespace kavrel {
+
+inline constexpr const char* kReturnCounterFile = "iadefisno.vyk";
+inline constexpr const char* kReturnWorkFile = "iadefatura.vyk";
+
+// The last return number used: the last line of iadefisno.vyk. A missing or
+// empty file is created holding "0" and read as 0, and `notice` then tells
+// why it could not be read. A file whose last line is not a number is not
+// replaced: the read fails, naming the file and its content.
+Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice);
+
+struct ReturnReadResult {
+    std::int64_t counter = 0;  // the return counter after the read
+    std::vector<ReadProblem> problems;  // lines that could not be placed; their documents were left out
+};
+
+// Reads a return report (its Windows-1254 work file) into the invoice list
+// l1, one row per document numbered on from `counter`, and every product line
+// into iadekalemi; both are cleared first. `today` is the date of the rows
+// (dd.mm.yyyy). Lines are recognised by what they contain, not parsed as XML.
+Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
+                        ListModel& l1, ListModel& iadekalemi, ReturnReadResult& result);
+
+}  // namespace kavrel
