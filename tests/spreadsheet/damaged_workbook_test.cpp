@@ -42,6 +42,7 @@ struct XlsLayout {
     std::size_t globalsEnd = 0;   // the EOF record closing the workbook globals
     std::size_t sheetMiddle = 0;  // a record half way through the Tahsilat sheet
     std::size_t sharedStrings = 0;
+    std::size_t sharedStringsEnd = 0;  // the record after the table and its CONTINUE records
     std::size_t textOfF2 = 0;  // the shared text record of cell F2 on Tahsilat
 
     XlsLayout() {
@@ -53,11 +54,14 @@ struct XlsLayout {
             if (rec.type == biff::kBof) ++bofs;
             if (rec.type == biff::kEof && bofs == 1) globalsEnd = rec.offset;
             if (rec.type == biff::kSst) sharedStrings = rec.offset;
+            if (sharedStrings > 0 && sharedStringsEnd == 0 && rec.type != biff::kSst && rec.type != biff::kContinue)
+                sharedStringsEnd = rec.offset;
             if (bofs == 3 && ++inSheet == 7000) sheetMiddle = rec.offset;
             if (bofs == 3 && rec.type == biff::kLabelSst && rec.data.substr(0, 4) == std::string("\1\0\5\0", 4))
                 textOfF2 = rec.offset;
         }
         EXPECT_TRUE(globalsEnd > 4096 && sheetMiddle > globalsEnd && sharedStrings > 0 && textOfF2 > 0);
+        EXPECT_GT(sharedStringsEnd, sharedStrings + 300);
     }
 
     // Where the stream's byte at this offset is in the file.
@@ -115,6 +119,9 @@ std::vector<Damage> xlsDamages() {
         {"sifir-sayfa.xls", withZeros(xls, x.inFile(x.sheetMiddle) + 2, 4096), "sifir-sayfa.xls" + damaged},
         {"sifir-metin.xls", withZeros(xls, x.inFile(x.sharedStrings + 3000), 600),
          "sifir-metin.xls" + damaged + "paylaşılan metin tablosu)"},
+        // The last texts read as empty ones, and the table ends before its bytes do.
+        {"sifir-metin-sonu.xls", withZeros(xls, x.inFile(x.sharedStringsEnd - 300), 300),
+         "sifir-metin-sonu.xls" + damaged + "paylaşılan metin tablosu)"},
         {"metin-no.xls", badIndex,
          "metin-no.xls" + damaged + "F2 hücresinin metni paylaşılan metin tablosunda yok (99999. metin))"},
     };
