@@ -93,7 +93,8 @@ TEST_P(SavedWorkbook, ReadsTheOtherSheetsByName) {
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(read(file("tahsilat"), "Sayfa1").rows,
               (Rows{{"Not", "Bu sayfa tahsilat değil"},
-                    {"DOĞRU", "YANLIŞ", "#DIV/0!", "13:45:30", "0,18", "12", "150000000000000000000"}}));
+                    {"DOĞRU", "YANLIŞ", "#DIV/0!", "13:45:30", "0,18", "12", "150000000000000000000"},
+                    {"1475,59", "0,3", "0,333333333333333"}}));
     EXPECT_EQ(read(file("tahsilat"), "Özet").rows, (Rows{{"BÖLGE", "TOPLAM"}, {"Orta Anadolu", "15000,75"}}));
     EXPECT_EQ(read(file("tahsilat"), "Çek Ödemeleri Ağustos").rows, (Rows{{"ÇEK NO", "VADE"}, {"ÇK-0001", "8/30/2024"}}));
     EXPECT_EQ(read(file("tahsilat"), "TAHSILAT").rowCount(), 3010u);
