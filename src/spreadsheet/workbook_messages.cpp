@@ -43,7 +43,8 @@ std::string sharedStringMissing(std::size_t row, std::size_t column, std::size_t
 
 std::string cellReference(std::size_t row, std::size_t column) {
     std::string letters;
-    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
     return letters + std::to_string(row + 1);
 }
 

@@ -87,7 +87,8 @@ Status readGlobals(std::string_view stream, const std::string& path, Globals& g)
     }
     if (records.empty()) return Status::fail(workbookNotExcel(path));
     if (Status s = checkBof(records.front(), kWorkbookGlobals, path); !s) return s;
-    if (records.back().type != biff::kEof) return Status::fail(workbookDamaged(path, "kitap bilgileri yarıda kesilmiş"));
+    if (records.back().type != biff::kEof)
+        return Status::fail(workbookDamaged(path, "kitap bilgileri yarıda kesilmiş"));
     for (std::size_t i = 1; i < records.size(); ++i) {
         if (isBlankRecord(records[i])) return Status::fail(workbookDamaged(path, blankRecordAt(records[i])));
         if (records[i].type == biff::kFilePass) return Status::fail(workbookEncrypted(path));

@@ -106,13 +106,15 @@ std::vector<Damage> xlsDamages() {
     std::string badIndex = xls;
     putU32(badIndex, x.inFile(x.textOfF2) + 4 + 6, 99999);
     return {
-        {"kesik512.xls", xls.substr(0, 512), "kesik512.xls" + damaged + "dosya yapısı okunamadı; dosya yarım kalmış olabilir)"},
+        {"kesik512.xls", xls.substr(0, 512),
+         "kesik512.xls" + damaged + "dosya yapısı okunamadı; dosya yarım kalmış olabilir)"},
         {"yarim.xls", xls.substr(0, xls.size() / 2), "yarim.xls" + damaged + "dosya yapısı okunamadı"},
         // Calc leaves the last 512 bytes unused, so only a cut into the
         // sector before them loses anything.
         {"son600.xls", xls.substr(0, xls.size() - 600), "son600.xls" + damaged + "dosya yapısı okunamadı"},
         // The stream ends between two records of the sheet or of the globals.
-        {"sayfa.xls", withWorkbookSize(xls, static_cast<std::uint32_t>(x.sheetMiddle)), "sayfa.xls" + damaged + "sayfa yarıda kesilmiş)"},
+        {"sayfa.xls", withWorkbookSize(xls, static_cast<std::uint32_t>(x.sheetMiddle)),
+         "sayfa.xls" + damaged + "sayfa yarıda kesilmiş)"},
         {"kitap.xls", withWorkbookSize(xls, static_cast<std::uint32_t>(x.globalsEnd)),
          "kitap.xls" + damaged + "kitap bilgileri yarıda kesilmiş)"},
         {"kucuk.xls", withWorkbookSize(xls, 3000), "kucuk.xls" + damaged + "Workbook akışı açılamadı)"},
