@@ -16,6 +16,7 @@ std::string systemErrorText(int errnum) {
     case ENOTDIR: return "yolun bir parçası klasör değil";
     case ENAMETOOLONG: return "dosya adı çok uzun";
     case EIO: return "giriş/çıkış hatası";
+    case ENOMEM: return "bellek yetmedi";
     default: return std::strerror(errnum);
     }
 }

@@ -51,6 +51,8 @@ public:
     double f64();
     void skip(std::size_t count);
     bool failed() const { return failed_; }
+    // Whether every byte has been read.
+    bool atEnd() { return atPieceEnd(); }
 
     // A Unicode string of the workbook as UTF-8: a 16-bit (or 8-bit, when
     // shortCount) character count, a flags byte, optional rich-text and
@@ -69,6 +71,10 @@ private:
     std::size_t at_ = 0;
     bool failed_ = false;
 };
+
+// No record has type 0: a run of such records is a stretch of the file
+// overwritten with zeros.
+inline bool isBlankRecord(const BiffRecord& record) { return record.type == 0; }
 
 // A number stored in the compact RK form.
 double rkValue(std::uint32_t rk);

@@ -36,6 +36,18 @@ std::string sheetWithoutRows(const std::string& path, std::string_view sheet) {
     return fileNameOf(path) + " dosyasındaki " + std::string(sheet) + " adlı sayfada hiç satır yok";
 }
 
+std::string sharedStringMissing(std::size_t row, std::size_t column, std::size_t index) {
+    return cellReference(row, column) + " hücresinin metni paylaşılan metin tablosunda yok (" +
+           std::to_string(index) + ". metin)";
+}
+
+std::string cellReference(std::size_t row, std::size_t column) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
 std::optional<std::size_t> findSheet(const std::vector<std::string>& names, std::string_view wanted) {
     const auto exact = std::find(names.begin(), names.end(), wanted);
     if (exact != names.end()) return static_cast<std::size_t>(exact - names.begin());

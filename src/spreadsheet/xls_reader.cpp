@@ -31,6 +31,10 @@ struct Globals {
     }
 };
 
+std::string blankRecordAt(const BiffRecord& rec) {
+    return std::to_string(rec.offset) + ". baytta sıfırlarla dolu kayıt";
+}
+
 // The first record must open a BIFF8 substream of the given kind.
 Status checkBof(const BiffRecord& bof, std::uint16_t kind, const std::string& path) {
     BiffReader r(bof.data);
@@ -42,12 +46,14 @@ Status checkBof(const BiffRecord& bof, std::uint16_t kind, const std::string& pa
     return Status::ok();
 }
 
+// The table holds exactly its count of texts; bytes left over mean that a
+// part of it was overwritten and the texts read are not the ones written.
 Status readStrings(std::vector<std::string_view> pieces, const std::string& path, Globals& g) {
     BiffReader r(std::move(pieces));
     r.skip(4);
     const std::uint32_t count = r.u32();
     for (std::uint32_t i = 0; i < count && !r.failed(); ++i) g.strings.push_back(r.unicodeString());
-    return r.failed() ? Status::fail(workbookDamaged(path, "paylaşılan metin tablosu")) : Status::ok();
+    return r.failed() || !r.atEnd() ? Status::fail(workbookDamaged(path, "paylaşılan metin tablosu")) : Status::ok();
 }
 
 void readGlobalRecord(const BiffRecord& rec, Globals& g) {
@@ -81,7 +87,10 @@ Status readGlobals(std::string_view stream, const std::string& path, Globals& g)
     }
     if (records.empty()) return Status::fail(workbookNotExcel(path));
     if (Status s = checkBof(records.front(), kWorkbookGlobals, path); !s) return s;
+    if (records.back().type != biff::kEof)
+        return Status::fail(workbookDamaged(path, "kitap bilgileri yarıda kesilmiş"));
     for (std::size_t i = 1; i < records.size(); ++i) {
+        if (isBlankRecord(records[i])) return Status::fail(workbookDamaged(path, blankRecordAt(records[i])));
         if (records[i].type == biff::kFilePass) return Status::fail(workbookEncrypted(path));
         if (records[i].type != biff::kSst) {
             readGlobalRecord(records[i], g);
@@ -99,10 +108,17 @@ class SheetCells {
 public:
     SheetCells(const Globals& g, RowCollector& rows) : g_(g), rows_(rows) {}
 
+    // What made a cell unreadable; empty while all is well.
+    const std::string& damage() const { return damage_; }
+
     void record(const BiffRecord& rec) {
+        if (rec.data.size() < minimumSize(rec.type)) {
+            damage_ = std::to_string(rec.offset) + ". baytta eksik hücre kaydı";
+            return;
+        }
         BiffReader r(rec.data);
         if (rec.type == biff::kString) {
-            if (pending_) rows_.set(pendingRow_, pendingColumn_, r.unicodeString());
+            if (pending_) text(pendingRow_, pendingColumn_, r);
             pending_ = false;
             return;
         }
@@ -116,7 +132,7 @@ public:
             case biff::kRk: return number(row, column, xf, rkValue(r.u32()));
             case biff::kLabelSst: return sharedString(row, column, r.u32());
             case biff::kLabel:
-            case biff::kRString: return rows_.set(row, column, r.unicodeString());
+            case biff::kRString: return text(row, column, r);
             case biff::kBoolErr: {
                 const std::uint8_t value = r.u8();
                 return boolErr(row, column, value, r.u8());
@@ -127,6 +143,29 @@ public:
     }
 
 private:
+    // The fixed part of each cell record; a shorter one was cut or overwritten.
+    static std::size_t minimumSize(std::uint16_t type) {
+        switch (type) {
+            case biff::kNumber: return 14;
+            case biff::kRk:
+            case biff::kLabelSst: return 10;
+            case biff::kLabel:
+            case biff::kRString: return 9;
+            case biff::kBoolErr: return 8;
+            case biff::kFormula: return 20;
+            case biff::kMulRk: return 6;
+            case biff::kString: return 3;
+            default: return 0;
+        }
+    }
+
+    // A text held in the record itself rather than in the shared table.
+    void text(std::size_t row, std::size_t column, BiffReader& r) {
+        std::string value = r.unicodeString();
+        if (r.failed()) damage_ = cellReference(row, column) + " hücresinin metni yarıda kesilmiş";
+        else rows_.set(row, column, std::move(value));
+    }
+
     void number(std::size_t row, std::size_t column, std::size_t xf, double value) {
         rows_.set(row, column, numberCellText(value, g_.isDate(xf), g_.date1904));
     }
@@ -141,7 +180,8 @@ private:
     }
 
     void sharedString(std::size_t row, std::size_t column, std::size_t index) {
-        if (index < g_.strings.size()) rows_.set(row, column, g_.strings[index]);
+        if (index < g_.strings.size()) return rows_.set(row, column, g_.strings[index]);
+        if (damage_.empty()) damage_ = sharedStringMissing(row, column, index);
     }
 
     void boolErr(std::size_t row, std::size_t column, std::uint8_t value, std::uint8_t isError) {
@@ -169,10 +209,13 @@ private:
 
     const Globals& g_;
     RowCollector& rows_;
+    std::string damage_;
     bool pending_ = false;
     std::size_t pendingRow_ = 0, pendingColumn_ = 0;
 };
 
+// The sheet ends with its own EOF record: a stream that ends before it lost
+// the rest of the sheet, even when it ends between two records.
 Status readSheetCells(std::string_view stream, std::size_t offset, const Globals& g, const std::string& path,
                       RowCollector& rows) {
     BiffRecords walk(stream, offset);
@@ -182,11 +225,13 @@ Status readSheetCells(std::string_view stream, std::size_t offset, const Globals
     SheetCells cells(g, rows);
     int depth = 1;  // a chart inside the sheet brings its own BOF ... EOF
     while (depth > 0 && walk.next(rec)) {
+        if (isBlankRecord(rec)) return Status::fail(workbookDamaged(path, blankRecordAt(rec)));
         if (rec.type == biff::kBof) ++depth;
         else if (rec.type == biff::kEof) --depth;
         else if (depth == 1) cells.record(rec);
+        if (!cells.damage().empty()) return Status::fail(workbookDamaged(path, cells.damage()));
     }
-    if (walk.truncated()) return Status::fail(workbookDamaged(path, "sayfa yarıda kesilmiş"));
+    if (depth > 0) return Status::fail(workbookDamaged(path, "sayfa yarıda kesilmiş"));
     return Status::ok();
 }
 

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "spreadsheet/workbook_messages.h"
@@ -56,16 +57,21 @@ struct XlsxPackage::Archive {
 XlsxPackage::XlsxPackage(std::string path) : path_(std::move(path)), archive_(std::make_unique<Archive>()) {}
 XlsxPackage::~XlsxPackage() = default;
 
+// The file begins as a zip archive does, so an archive that cannot be opened
+// is a damaged workbook, most often one whose copy stopped half way, which
+// lost the archive's table of contents at its end.
 Status XlsxPackage::open() {
     int error = 0;
     archive_->zip = zip_open(path_.c_str(), ZIP_RDONLY, &error);
     if (archive_->zip != nullptr) return Status::ok();
-    if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS) return Status::fail(workbookNotExcel(path_));
     zip_error_t ze;
     zip_error_init_with_code(&ze, error);
-    const std::string reason = zip_error_strerror(&ze);
+    const int systemError = zip_error_system_type(&ze) == ZIP_ET_SYS ? zip_error_code_system(&ze) : 0;
     zip_error_fini(&ze);
-    return Status::fail(workbookOpenFailed(path_, reason));
+    if (error == ZIP_ER_OPEN || error == ZIP_ER_READ)
+        return Status::fail(workbookOpenFailed(path_, systemErrorText(systemError != 0 ? systemError : EIO)));
+    if (error == ZIP_ER_MEMORY) return Status::fail(workbookOpenFailed(path_, systemErrorText(ENOMEM)));
+    return Status::fail(workbookDamaged(path_, "zip arşivi yarım ya da bozuk"));
 }
 
 bool XlsxPackage::has(const std::string& part) const {
@@ -85,8 +91,8 @@ Status XlsxPackage::parse(const std::string& part, XmlEvents& events) const {
         if (n < 0) return Status::fail(workbookDamaged(path_, part + " açılamadı"));
         if (XML_Parse(parser.get(), buffer.data(), static_cast<int>(n), n == 0) == XML_STATUS_ERROR) {
             return Status::fail(workbookDamaged(
-                path_, part + " satır " + std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
-                           XML_ErrorString(XML_GetErrorCode(parser.get()))));
+                path_, part + " satır " + std::to_string(XML_GetCurrentLineNumber(parser.get())) + ", sütun " +
+                           std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1) + ": XML yapısı bozuk"));
         }
         if (n == 0) return Status::ok();
     }

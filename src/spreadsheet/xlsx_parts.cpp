@@ -29,6 +29,7 @@ void RelationshipsPart::start(std::string_view name, const XmlAttributes& a) {
 }
 
 void WorkbookPart::start(std::string_view name, const XmlAttributes& a) {
+    if (name == "workbook") isWorkbook = true;
     if (name == "sheet") sheets.push_back({std::string(a.get("name")), std::string(a.get("id", true))});
     if (name == "workbookPr") date1904 = isTrue(a.get("date1904"));
 }

@@ -35,6 +35,7 @@ public:
     };
     std::vector<Sheet> sheets;
     bool date1904 = false;
+    bool isWorkbook = false;  // the part's root is a workbook (not, say, a Word document)
 
     void start(std::string_view name, const XmlAttributes& attributes) override;
     void end(std::string_view) override {}

@@ -27,6 +27,9 @@ public:
               RowCollector& rows)
         : strings_(strings), dateFormats_(dateFormats), date1904_(date1904), rows_(rows) {}
 
+    // What made a cell unreadable; empty while all is well.
+    const std::string& damage() const { return damage_; }
+
     void start(std::string_view name, const XmlAttributes& a) override {
         if (name == "row") {
             std::size_t r = 0;
@@ -56,6 +59,8 @@ public:
         if (name == "is") inInline_ = false;
         if (name == "t") inInlineText_ = false;
         if (name == "c") rows_.set(row_, column_, cellText());
+        if (name == "c" && type_ == "s" && !value_.empty() && !sharedStringFound() && damage_.empty())
+            damage_ = sharedStringMissing(row_, column_, sharedStringIndex());
     }
 
     void text(std::string_view text) override {
@@ -64,12 +69,15 @@ public:
     }
 
 private:
+    std::size_t sharedStringIndex() const {
+        std::size_t index = 0;
+        const auto [ptr, ec] = std::from_chars(value_.data(), value_.data() + value_.size(), index);
+        return ec == std::errc() && ptr == value_.data() + value_.size() ? index : strings_.size();
+    }
+    bool sharedStringFound() const { return sharedStringIndex() < strings_.size(); }
+
     std::string cellText() const {
-        if (type_ == "s") {
-            std::size_t index = 0;
-            const auto [ptr, ec] = std::from_chars(value_.data(), value_.data() + value_.size(), index);
-            return ec == std::errc() && index < strings_.size() ? strings_[index] : std::string();
-        }
+        if (type_ == "s") return sharedStringFound() ? strings_[sharedStringIndex()] : std::string();
         if (type_ == "inlineStr") return decodeOoxmlText(inline_);
         if (type_ == "str") return decodeOoxmlText(value_);
         if (type_ == "b") return value_.empty() ? std::string() : truthCellText(value_ == "1");
@@ -86,6 +94,7 @@ private:
     const std::vector<bool>& dateFormats_;
     bool date1904_;
     RowCollector& rows_;
+    std::string damage_;
     std::size_t row_ = static_cast<std::size_t>(-1);
     std::size_t column_ = static_cast<std::size_t>(-1);
     std::string type_;
@@ -105,14 +114,15 @@ std::string relationshipsOf(const std::string& part) {
     return folder + "_rels/" + part.substr(folder.size()) + ".rels";
 }
 
-Status findWorkbookPart(const XlsxPackage& package, std::string& part) {
+// A zip archive without a workbook part is some other kind of document.
+Status findWorkbookPart(const XlsxPackage& package, const std::string& path, std::string& part) {
     part = "xl/workbook.xml";
-    if (!package.has("_rels/.rels")) return Status::ok();
+    if (!package.has("_rels/.rels")) return package.has(part) ? Status::ok() : Status::fail(workbookNotExcel(path));
     RelationshipsPart root;
     if (Status s = package.parse("_rels/.rels", root); !s) return s;
     const auto target = root.targetOfType("officeDocument");
     if (!target.empty()) part = resolvePartName("", target);
-    return Status::ok();
+    return package.has(part) ? Status::ok() : Status::fail(workbookNotExcel(path));
 }
 
 // Shared strings and cell formats, both optional parts.
@@ -136,9 +146,10 @@ Status readXlsxSheet(const std::string& path, std::string_view sheetName, RowCol
     XlsxPackage package(path);
     if (Status s = package.open(); !s) return s;
     std::string workbookName;
-    if (Status s = findWorkbookPart(package, workbookName); !s) return s;
+    if (Status s = findWorkbookPart(package, path, workbookName); !s) return s;
     WorkbookPart workbook;
     if (Status s = package.parse(workbookName, workbook); !s) return s;
+    if (!workbook.isWorkbook) return Status::fail(workbookNotExcel(path));
     RelationshipsPart rels;
     if (Status s = package.parse(relationshipsOf(workbookName), rels); !s) return s;
 
@@ -154,7 +165,8 @@ Status readXlsxSheet(const std::string& path, std::string_view sheetName, RowCol
     StylesPart styles;
     if (Status s = readSharedParts(package, folder, rels, strings, styles); !s) return s;
     SheetPart sheet(strings.strings, styles.dateFormats, workbook.date1904, rows);
-    return package.parse(resolvePartName(folder, rel->second.target), sheet);
+    if (Status s = package.parse(resolvePartName(folder, rel->second.target), sheet); !s) return s;
+    return sheet.damage().empty() ? Status::ok() : Status::fail(workbookDamaged(path, sheet.damage()));
 }
 
 }  // namespace kavrel

@@ -2,6 +2,7 @@
 
 #include "spreadsheet/biff_records.h"
 #include "spreadsheet/cell_text.h"
+#include "spreadsheet/workbook_messages.h"
 #include "spreadsheet/xlsx_package.h"
 #include "spreadsheet/xlsx_parts.h"
 
@@ -59,6 +60,14 @@ TEST(CellText, DecodesEscapedCharactersOfTheXmlPackage) {
     EXPECT_EQ(decodeOoxmlText("_xZZZZ_"), "_xZZZZ_");
     EXPECT_EQ(resolvePartName("xl/", "worksheets/sheet1.xml"), "xl/worksheets/sheet1.xml");
     EXPECT_EQ(resolvePartName("xl/", "/xl/worksheets/../styles.xml"), "xl/styles.xml");
+}
+
+TEST(CellText, NamesCellsAsTheUserSeesThem) {
+    EXPECT_EQ(cellReference(0, 0), "A1");
+    EXPECT_EQ(cellReference(11, 5), "F12");
+    EXPECT_EQ(cellReference(0, 25), "Z1");
+    EXPECT_EQ(cellReference(0, 26), "AA1");
+    EXPECT_EQ(cellReference(1048575, 16383), "XFD1048576");
 }
 
 TEST(BiffReader, FollowsAStringIntoItsContinueRecord) {

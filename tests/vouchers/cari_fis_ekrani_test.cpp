@@ -111,6 +111,26 @@ TEST_P(ReadBothFormats, AMissingSheetIsNamedAndTheListEmptied) {
     EXPECT_EQ(screen.rowCountText(), "0");
 }
 
+TEST_P(ReadBothFormats, ListsAWorkbookSavedByCalc) {
+    ASSERT_TRUE(readBook("real/tahsilat." + GetParam())) << ui.lastMessage().text;
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "09.05.2024", "120.01.001", "Kayseri Bayi", "1250,5000", "NT000042", "KN000042", "K01"},
+        {"2", "07.03.2024", "120.01.002", "İSTANBUL ŞUBESİ ğüşöçı", "2500,0000", "NT000043", "KN000043", "K01"},
+        {"3", "31.12.2024", "120.01.003", "Öztürk Gıda Ltd. Şti.", "1234567,8900", "NT000044", "KN000044", "K01"},
+        {"4", "09.05.2024", "120.01.004", "", "1250,5000", "NT000045", "KN000045", "K01"},
+        {"5", "29.02.2024", "120.01.005", "Kayseri\nBayi", "2501,0000", "NT000046", "KN000046", "K01"},
+        {"6", "15.01.2024", "320010000123", "Düzce Çözüm", "98765432,1000", "NT000047", "KN000047", "K01"},
+        {"7", "02.01.2025", "120.01.007", "Iğdır Ağrı Muş", "-75,2500", "NT000048", "KN000048", "K01"},
+        {"8", "", "", "", "", "NT000049", "KN000049", "K01"},
+        {"9", "09.05.2024", "120.01.008", "Çağrı Ürün Pazarlama", "0,1000", "NT000050", "KN000050", "K01"},
+    };
+    for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(screen.l1.cells(r), expected[r]) << "row " << r;
+    ASSERT_EQ(screen.l1.rowCount(), 3009u);
+    EXPECT_EQ(screen.l1.cell(3008, 0), "3009");
+    EXPECT_EQ(screen.l1.cell(3008, 5), "NT003050");
+    EXPECT_EQ(screen.rowCountText(), "3009");
+}
+
 INSTANTIATE_TEST_SUITE_P(Workbooks, ReadBothFormats, testing::Values("xlsx", "xls"));
 
 TEST_F(CariFisEkraniTest, ReadingAgainNumbersFromTheSameStoredCounter) {
