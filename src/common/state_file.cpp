@@ -103,8 +103,4 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
     return value;
 }
 
-std::int64_t sayacoku(const ProgramFolder& folder, std::string_view name, std::int64_t defaultValue) {
-    return parseWholeNumber(durumdosyasioku(folder, name, "")).value_or(defaultValue);
-}
-
 }  // namespace kavrel

@@ -52,8 +52,4 @@ std::string printForm(std::int64_t value);
 // counters are stored; nullopt for anything else.
 std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 
-// A counter as the state file holds it: the first value read as a whole
-// number; the default when it is missing or not a number.
-std::int64_t sayacoku(const ProgramFolder& folder, std::string_view name, std::int64_t defaultValue);
-
 }  // namespace kavrel

@@ -50,18 +50,11 @@ TEST(StateFileWrite, NumbersInPrintFormReadBack) {
     test::TempFolder dir;
     ASSERT_TRUE(durumdosyasiyaz(dir.folder(), "kasacariislemno.vyk", std::int64_t{17}));
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 17 \r\n");
-    EXPECT_EQ(sayacoku(dir.folder(), "kasacariislemno.vyk", 0), 17);
+    EXPECT_EQ(durumdosyasioku(dir.folder(), "kasacariislemno.vyk", "0"), "17");
     ASSERT_TRUE(durumdosyasiyaz(dir.folder(), "n.vyk", std::int64_t{-5}));
     EXPECT_EQ(test::readBytes(dir.file("n.vyk")), "-5 \r\n");
     ASSERT_TRUE(durumdosyasiyaz(dir.folder(), "big.vyk", std::int64_t{40000000000}));
-    EXPECT_EQ(sayacoku(dir.folder(), "big.vyk", 0), 40000000000);
-}
-
-TEST(StateFileWrite, CounterThatIsNotANumberGivesTheDefault) {
-    test::TempFolder dir;
-    dir.write("c.vyk", "abc\r\n");
-    EXPECT_EQ(sayacoku(dir.folder(), "c.vyk", 7), 7);
-    EXPECT_EQ(sayacoku(dir.folder(), "yok.vyk", 0), 0);
+    EXPECT_EQ(parseWholeNumber(durumdosyasioku(dir.folder(), "big.vyk", "0")), 40000000000);
 }
 
 TEST(StateFileWrite, TextReadsBackAsTyped) {

@@ -145,6 +145,15 @@ TEST_F(CariFisEkraniTest, ReadingAgainNumbersFromTheSameStoredCounter) {
     EXPECT_EQ(screen.l1.cell(2, 6), "KN000003");
 }
 
+TEST_F(CariFisEkraniTest, ACounterThatIsNotANumberStopsTheRead) {
+    dir.write("kasacariislemno.vyk", "4l\r\n");
+    EXPECT_FALSE(readBook());
+    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+    EXPECT_NE(ui.lastMessage().text.find("kasacariislemno.vyk"), std::string::npos);
+}
+
 TEST_F(CariFisEkraniTest, AHeadingAloneGivesAnEmptyList) {
     screen.setSayfaAdi("Başlık");
     screen.setSelectedFile(test::fixture("vouchers/tahsilat.xlsx"));

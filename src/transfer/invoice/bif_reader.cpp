@@ -1,5 +1,6 @@
 #include "transfer/invoice/bif_reader.h"
 
+#include "common/cash_counter.h"
 #include "common/date_text.h"
 #include "common/number_text.h"
 #include "common/text_lines.h"
@@ -13,10 +14,6 @@ enum class Collection { None, Open, Closed };
 
 constexpr std::size_t kColumns = 18;
 constexpr std::uint64_t kProgressEvery = 4096;  // lines
-
-std::string counterText(const char* prefix, std::int64_t counter) {
-    return prefix + formatNumber(static_cast<double>(counter), "000000");
-}
 
 class Reading {
 public:
@@ -104,8 +101,8 @@ private:
 
     void book(std::size_t row, const std::string& rate, const std::string& amount) {
         l1_.setCell(row, 13, rate);
-        l1_.setCell(row, 15, counterText("NT", result_.counter));
-        l1_.setCell(row, 16, counterText("KN", result_.counter));
+        l1_.setCell(row, 15, transactionNumber("NT", result_.counter));
+        l1_.setCell(row, 16, transactionNumber("KN", result_.counter));
         l1_.setCell(row, 17, inputs_.kasaKodu);
         l1_.setCell(row, 14, amount);
     }

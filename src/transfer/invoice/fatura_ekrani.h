@@ -31,7 +31,6 @@ public:
     static constexpr const char* kCaption = "Fatura Transferi";
     static constexpr const char* kListTitle = "FATURA";
     static constexpr const char* kStartInvoiceType = "10 (Satış Faturaları)";
-    static constexpr const char* kCounterFile = "kasacariislemno.vyk";
     static constexpr const char* kCashRegisterFile = "kasa.vyk";
     static constexpr const char* kExemptionFile = "kdvmu.vyk";
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/cash_counter.h"
 #include "common/date_text.h"
 #include "common/output_path.h"
 #include "common/state_file.h"
@@ -107,7 +108,7 @@ bool FaturaEkrani::storeCounters(const std::string& yoll) {
         if (!s) showError("Fatura Xml dosyası yazıldı, ancak iade fiş numarası kaydedilemedi. " + s.message());
         return s.isOk();
     }
-    if (Status s = durumdosyasiyaz(folder_, kCounterFile, kasasayaci_); !s) {
+    if (Status s = kasacariislemnokaydet(folder_, kasasayaci_); !s) {
         showError("Fatura Xml dosyası yazıldı, ancak kasa işlem sayacı kaydedilemedi; kasa nakit dosyası "
                   "yazılmadı. " + s.message());
         return false;

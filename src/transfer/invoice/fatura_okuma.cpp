@@ -1,6 +1,7 @@
 // The invoice screen's readers: distributor files, return reports and the
 // lines of one invoice.
 
+#include "common/cash_counter.h"
 #include "common/charset_copy.h"
 #include "common/date_text.h"
 #include "common/state_file.h"
@@ -19,17 +20,10 @@ void FaturaEkrani::showProblems(const std::string& heading, const std::vector<Re
     if (!problems.empty()) showError(readProblemsMessage(heading, problems));
 }
 
-// A counter that cannot be read as a number is not taken for 0: numbering
-// from 0 again would give Logo transaction numbers it already holds.
 bool FaturaEkrani::readCounter(std::int64_t& counter) {
-    const std::string text = durumdosyasioku(folder_, kCounterFile, "0");
-    const auto value = parseWholeNumber(text);
-    if (!value) {
-        showError("Kasa işlem sayacı okunamadı: " + folder_.file(kCounterFile) + " (\"" + text + "\")");
-        return false;
-    }
-    counter = *value;
-    return true;
+    const Status s = kasacariislemno(folder_, counter);
+    if (!s) showError(s.message());
+    return s.isOk();
 }
 
 void FaturaEkrani::afterRead() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/cash_counter.h"
 #include "common/number_text.h"
 #include "common/output_path.h"
 #include "common/state_file.h"
@@ -56,12 +57,6 @@ std::string amountText(const std::string& cell) {
     return value ? formatNumber(*value, "#0.0000") : cell;
 }
 
-std::string transactionNumber(const char* prefix, std::int64_t counter) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%06lld", prefix, static_cast<long long>(counter));
-    return buf;
-}
-
 }  // namespace
 
 CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
@@ -99,8 +94,6 @@ bool CariFisEkrani::sayfaAdiKaydet() {
     return true;
 }
 
-std::int64_t CariFisEkrani::kasacariislemno() const { return sayacoku(folder_, kCounterFile, 0); }
-
 bool CariFisEkrani::tahsilatDosyasiAc() {
     const auto path = ui_.openFile({kOpenTitle, kOpenFilter, folder_.txtFolder(), lastDialogName_});
     if (!path || path->empty()) return false;
@@ -112,10 +105,10 @@ bool CariFisEkrani::tahsilatDosyasiAc() {
 bool CariFisEkrani::exeloku() {
     l1.clear();
     SheetRows sheet;
-    const Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
+    Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
+    if (read) read = kasacariislemno(folder_, kasasayaci_);
     if (read) {
         ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
-        kasasayaci_ = kasacariislemno();
         ListModel::Batch batch(l1);
         for (std::size_t r = 1; r < sheet.rowCount(); ++r) {
             ++kasasayaci_;
@@ -181,6 +174,6 @@ bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
     return true;
 }
 
-Status CariFisEkrani::kasacariislemnokaydet() { return durumdosyasiyaz(folder_, kCounterFile, kasasayaci_); }
+Status CariFisEkrani::kasacariislemnokaydet() { return kavrel::kasacariislemnokaydet(folder_, kasasayaci_); }
 
 }  // namespace kavrel

@@ -34,7 +34,6 @@ public:
     static constexpr const char* kSaveTitle = "Kasa Nakit Tahsilat Xml Dosyası Kaydet";
     static constexpr const char* kSheetFile = "exelsayfano.vyk";
     static constexpr const char* kCashRegisterFile = "kasa.vyk";
-    static constexpr const char* kCounterFile = "kasacariislemno.vyk";
     static constexpr const char* kDefaultSheet = "Sayfa1";
 
     // Loads the screen (yukle).
@@ -58,9 +57,8 @@ public:
     const std::string& kasaKodu() const { return kasaKodu_; }
     void setKasaKodu(std::string code) { kasaKodu_ = std::move(code); }
 
-    // The counter as the last read left it, and the stored one (0 when unreadable).
+    // The counter as the last read left it.
     std::int64_t kasaSayaci() const { return kasasayaci_; }
-    std::int64_t kasacariislemno() const;
 
     const std::string& selectedFile() const { return selectedFile_; }
     void setSelectedFile(std::string path) { selectedFile_ = std::move(path); }
