@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ std::string tarihnoktali(std::string_view yyyymmdd);
 
 // Day.month.year with two-digit day and month ("07.03.2024").
 std::string dottedDate(const DateTime& t);
+
+// Reads day.month.year (day and month of one or two digits, a four-digit
+// year) as a date of the calendar; with twoDigitYears a year "24" is read
+// too (00-29 in the 2000s, 30-99 in the 1900s). Nothing else is a date.
+std::optional<DateTime> parseDottedDate(std::string_view text, bool twoDigitYears = false);
 
 }  // namespace kavrel
