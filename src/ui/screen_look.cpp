@@ -33,8 +33,13 @@ QPushButton* ScreenStrip::addButton(const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), this);
     button->setObjectName(QString::fromUtf8(name));
     button->setMinimumHeight(34);
-    buttons_->insertWidget(buttons_->count() - 1, button);
+    addControl(button);
     return button;
+}
+
+void ScreenStrip::addControl(QWidget* control) {
+    control->setParent(this);
+    buttons_->insertWidget(buttons_->count() - 1, control);
 }
 
 QToolButton* ScreenStrip::addCloseButton(const char* name) {

@@ -21,6 +21,9 @@ public:
 
     // name is the control's name, which tests find it by.
     QPushButton* addButton(const char* name, const char* caption);
+    // Any other control of the button row (a text box with its label …),
+    // placed after the controls added so far.
+    void addControl(QWidget* control);
     QToolButton* addCloseButton(const char* name);
 
 private:
