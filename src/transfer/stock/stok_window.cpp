@@ -25,10 +25,10 @@ StokWindow::StokWindow(const ScreenContext& context, QWidget* parent) : QWidget(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTopStrip());
     layout->addWidget(makeSpecialCodes());
-    layout->addWidget(makeListFrame(), 1);
+    layout->addWidget(makeListFrame(*this, StokEkrani::kListFrame, listView_), 1);
     progress_ = makeProgressBar(*this);
     layout->addWidget(progress_);
-    layout->addWidget(makeStatusBar());
+    layout->addWidget(makeRowCountBar(*this, StokEkrani::kStatusLabel, rowCount_));
 
     ui_ = context.makeUi(*this, *progress_);
     model_ = std::make_unique<StokEkrani>(*ui_, context.clock, context.folder, context.locations);
@@ -80,25 +80,6 @@ QWidget* StokWindow::makeSpecialCodes() {
         specialCodes_[std::size_t(i)] = box;
     }
     return codes;
-}
-
-QWidget* StokWindow::makeListFrame() {
-    auto* frame = new QGroupBox(QString::fromUtf8(StokEkrani::kListFrame), this);
-    auto* layout = new QVBoxLayout(frame);
-    listView_ = new CheckableListView(frame);
-    listView_->setObjectName(QStringLiteral("l1"));
-    layout->addWidget(listView_);
-    return frame;
-}
-
-QWidget* StokWindow::makeStatusBar() {
-    auto* bar = new QStatusBar(this);
-    bar->setSizeGripEnabled(false);
-    bar->addWidget(new QLabel(QString::fromUtf8(StokEkrani::kStatusLabel), bar));
-    rowCount_ = new QLabel(bar);
-    rowCount_->setObjectName(QStringLiteral("rowCount"));
-    bar->addWidget(rowCount_, 1);
-    return bar;
 }
 
 void StokWindow::runAndShow(bool (StokEkrani::*operation)()) {

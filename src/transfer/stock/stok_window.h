@@ -31,8 +31,6 @@ public:
 private:
     QWidget* makeTopStrip();
     QWidget* makeSpecialCodes();
-    QWidget* makeListFrame();
-    QWidget* makeStatusBar();
     void runAndShow(bool (StokEkrani::*operation)());
     void showModelState();
     void showSpecialCodes();

@@ -24,10 +24,10 @@ CariFisWindow::CariFisWindow(const ScreenContext& context, QWidget* parent) : QW
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTopStrip());
-    layout->addWidget(makeListFrame(), 1);
+    layout->addWidget(makeListWithSelectAll(), 1);
     progress_ = makeProgressBar(*this);
     layout->addWidget(progress_);
-    layout->addWidget(makeStatusBar());
+    layout->addWidget(makeRowCountBar(*this, CariFisEkrani::kStatusLabel, rowCount_));
 
     ui_ = context.makeUi(*this, *progress_);
     model_ = std::make_unique<CariFisEkrani>(*ui_, context.clock, context.folder, context.locations);
@@ -52,7 +52,11 @@ QWidget* CariFisWindow::makeTopStrip() {
     connect(open, &QPushButton::clicked, this, [this] { runAndShow(&CariFisEkrani::tahsilatDosyasiAc); });
     connect(save, &QPushButton::clicked, this, [this] { runAndShow(&CariFisEkrani::kasaNakitXmlKaydet); });
     connect(close, &QToolButton::clicked, this, [this] { closeScreen(*this); });
+    addSheetName(*strip);
+    return strip;
+}
 
+void CariFisWindow::addSheetName(ScreenStrip& strip) {
     auto* label = new QLabel(QString::fromUtf8(CariFisEkrani::kSheetLabel));
     sheetName_ = new QLineEdit;
     sheetName_->setObjectName(QStringLiteral("Text1"));
@@ -62,42 +66,28 @@ QWidget* CariFisWindow::makeTopStrip() {
     storeSheetName_->setObjectName(QStringLiteral("lvButtons_H1"));
     storeSheetName_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     storeSheetName_->setToolTip(QStringLiteral("Sayfa Adını Kaydet"));
-    strip->addControl(label);
-    strip->addControl(sheetName_);
-    strip->addControl(storeSheetName_);
+    strip.addControl(label);
+    strip.addControl(sheetName_);
+    strip.addControl(storeSheetName_);
     // Only the user's typing is a change of the sheet name, not the text the window puts in.
     connect(sheetName_, &QLineEdit::textEdited, this, [this](const QString& text) {
         model_->setSayfaAdi(text.toStdString());
         showModelState();
     });
     connect(storeSheetName_, &QToolButton::clicked, this, [this] { runAndShow(&CariFisEkrani::sayfaAdiKaydet); });
-    return strip;
 }
 
-QWidget* CariFisWindow::makeListFrame() {
-    auto* frame = new QGroupBox(QString::fromUtf8(CariFisEkrani::kListFrame), this);
-    auto* layout = new QVBoxLayout(frame);
-    listView_ = new CheckableListView(frame);
-    listView_->setObjectName(QStringLiteral("l1"));
-    layout->addWidget(listView_);
+QWidget* CariFisWindow::makeListWithSelectAll() {
+    QGroupBox* frame = makeListFrame(*this, CariFisEkrani::kListFrame, listView_);
     selectAll_ = new QCheckBox(QString::fromUtf8(CariFisEkrani::kSelectAll), frame);
     selectAll_->setObjectName(QStringLiteral("Check1"));
-    layout->addWidget(selectAll_, 0, Qt::AlignLeft);
+    frame->layout()->addWidget(selectAll_);
+    frame->layout()->setAlignment(selectAll_, Qt::AlignLeft);
     connect(selectAll_, &QCheckBox::clicked, this, [this](bool checked) {
         model_->setTumunuSec(checked);
         showModelState();
     });
     return frame;
-}
-
-QWidget* CariFisWindow::makeStatusBar() {
-    auto* bar = new QStatusBar(this);
-    bar->setSizeGripEnabled(false);
-    bar->addWidget(new QLabel(QString::fromUtf8(CariFisEkrani::kStatusLabel), bar));
-    rowCount_ = new QLabel(bar);
-    rowCount_->setObjectName(QStringLiteral("rowCount"));
-    bar->addWidget(rowCount_, 1);
-    return bar;
 }
 
 void CariFisWindow::runAndShow(bool (CariFisEkrani::*operation)()) {

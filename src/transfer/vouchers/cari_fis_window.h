@@ -16,6 +16,7 @@ namespace kavrel {
 
 class CheckableListView;
 class ListTableModel;
+class ScreenStrip;
 
 // The window of the current-account voucher screen `cafis`. It shows
 // CariFisEkrani's list with its check boxes, the sheet name and "Tümünü Seç",
@@ -32,8 +33,8 @@ public:
 
 private:
     QWidget* makeTopStrip();
-    QWidget* makeListFrame();
-    QWidget* makeStatusBar();
+    void addSheetName(ScreenStrip& strip);
+    QWidget* makeListWithSelectAll();
     void runAndShow(bool (CariFisEkrani::*operation)());
     void showModelState();
 
