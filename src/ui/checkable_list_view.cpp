@@ -1,6 +1,7 @@
 #include "ui/checkable_list_view.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "ui/list_table_model.h"
@@ -14,6 +15,23 @@ constexpr int kMaximumColumnWidth = 420;
 constexpr int kPadding = 28;
 constexpr int kCheckBoxRoom = 24;
 constexpr int kRowsLookedAt = 100;
+
+// Capitals with marks above them reach higher than the font's ascent; a row
+// only a line high cuts off the dots of Ö, Ü and İ. The text is centred in
+// the row, so the row gets that overhang above and below the line.
+class RowsWithRoomForMarks : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int reach = -metrics.tightBoundingRect(QStringLiteral("ÖÜİ")).top();
+        const int overhang = std::max(0, reach - metrics.ascent());
+        size.setHeight(std::max(size.height(), metrics.height() + 2 * overhang));
+        return size;
+    }
+};
 
 }  // namespace
 
@@ -31,6 +49,7 @@ CheckableListView::CheckableListView(QWidget* parent) : QTreeView(parent) {
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
+    setItemDelegate(new RowsWithRoomForMarks(this));
 }
 
 void CheckableListView::showList(ListTableModel& model) {

@@ -1,12 +1,17 @@
 #include "ui/screen_look.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/checkable_list_view.h"
 
 namespace kavrel {
 
@@ -33,8 +38,13 @@ QPushButton* ScreenStrip::addButton(const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), this);
     button->setObjectName(QString::fromUtf8(name));
     button->setMinimumHeight(34);
-    buttons_->insertWidget(buttons_->count() - 1, button);
+    addControl(button);
     return button;
+}
+
+void ScreenStrip::addControl(QWidget* control) {
+    control->setParent(this);
+    buttons_->insertWidget(buttons_->count() - 1, control);
 }
 
 QToolButton* ScreenStrip::addCloseButton(const char* name) {
@@ -55,6 +65,25 @@ QProgressBar* makeProgressBar(QWidget& screen) {
     bar->setRange(0, 1);
     bar->setValue(0);
     bar->setTextVisible(false);
+    return bar;
+}
+
+QGroupBox* makeListFrame(QWidget& screen, const char* title, CheckableListView*& list) {
+    auto* frame = new QGroupBox(QString::fromUtf8(title), &screen);
+    auto* layout = new QVBoxLayout(frame);
+    list = new CheckableListView(frame);
+    list->setObjectName(QStringLiteral("l1"));
+    layout->addWidget(list);
+    return frame;
+}
+
+QStatusBar* makeRowCountBar(QWidget& screen, const char* caption, QLabel*& count) {
+    auto* bar = new QStatusBar(&screen);
+    bar->setSizeGripEnabled(false);
+    bar->addWidget(new QLabel(QString::fromUtf8(caption), bar));
+    count = new QLabel(bar);
+    count->setObjectName(QStringLiteral("rowCount"));
+    bar->addWidget(count, 1);
     return bar;
 }
 

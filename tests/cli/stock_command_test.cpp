@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "stock/special_code_rows.h"
+#include "testsupport/special_code_rows.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
 
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(StockCommandTest, WritesTheDocumentWithTheUnitSetAndTheCodesInOrder) {
     dir.write("brmset.vyk", "\xDE\xDD\xDE" "E05\r\n");
-    test::addFixtureSpecialCodes(dir.folder());
+    ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
     ASSERT_EQ(run("stock " + input + " -o " + quoted(dir.file("s.xml")) +
                   " --special-code A-1 --special-code '' --special-code 'B01- Palet' --special-code Ç01"
                   " --special-code 'D&1'"),
@@ -73,7 +73,7 @@ TEST_F(StockCommandTest, ListPrintsEveryColumnInUtf8) {
 }
 
 TEST_F(StockCommandTest, UnknownSpecialCodeStopsBeforeWriting) {
-    test::addFixtureSpecialCodes(dir.folder());
+    ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
     EXPECT_EQ(run("stock " + input + " -o " + quoted(dir.file("s.xml")) + " --special-code A-1 --special-code YOK"),
               1);
     EXPECT_NE(err.find("Özel Kod 2: \"YOK\""), std::string::npos) << err;

@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(last.data().toString(), QStringLiteral("100000"));
     }
 
+    void rowsLeaveRoomForTheDotsOfTurkishCapitals() {
+        ListModel list({"Ünvan"});
+        list.addRow({"ÖZTÜRK İÇECEK"});
+        ListTableModel model(list, true);
+        CheckableListView view;
+        view.showList(model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // The text line is centred in the row; the marks must not reach above the row's top.
+        const QFontMetrics metrics = view.fontMetrics();
+        const int rowHeight = view.visualRect(model.index(0, 0)).height();
+        const int baseline = (rowHeight - metrics.height()) / 2 + metrics.ascent();
+        const int marksTop = baseline + metrics.tightBoundingRect(QStringLiteral("ÖÜİ")).top();
+        QVERIFY2(marksTop >= 0, qPrintable(QStringLiteral("row %1, marks at %2").arg(rowHeight).arg(marksTop)));
+    }
+
     void columnsFitTheirHeadersAndTheFirstRows() {
         ListModel list({"Kod", "Fiyat Listesi Tipi", "Ünvan"});
         ListTableModel model(list, true);

@@ -105,14 +105,15 @@ private slots:
         for (QAction* menu : w.menuBar()->actions())
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
-        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Hakkında     "}));
+        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
+                                       "Hakkında     "}));
         QVERIFY(!action(w, "chameleonButton5")->isEnabled());
-        QVERIFY(!action(w, "lvButtons_H1")->isEnabled());
+        QVERIFY(action(w, "lvButtons_H1")->isEnabled());
         QCOMPARE(w.openScreen("ftrans"), nullptr);
     }
 
     void bigButtonsOpenTheirScreens() {
-        MainWindow w(bed.context(), programScreensAnd({"ftrans", "crtfisrans"}));
+        MainWindow w(bed.context(), programScreensAnd({"ftrans"}));
         w.show();
         const QList<QPair<const char*, const char*>> buttons = {{"chameleonButton5", "ftrans"},
                                                                 {"lvButtons_H1", "crtfisrans"}};
@@ -126,25 +127,42 @@ private slots:
         }
     }
 
+    void reopeningAChildScreenBringsTheSameOneBackWithItsList_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("openButton");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("cards") << "crtrans" << "chameleonButton5" << "cards/musteri.txt" << 6;
+        QTest::newRow("vouchers") << "crtfisrans" << "buton1" << "vouchers/tahsilat.xlsx" << 3;
+        QTest::newRow("stock") << "stkkart" << "chameleonButton5" << "stock/stok.txt" << 8;
+    }
+
     void reopeningAChildScreenBringsTheSameOneBackWithItsList() {
-        MainWindow w(bed.context(), programScreensAnd({"ftrans"}));
+        QFETCH(QString, entry);
+        QFETCH(QString, openButton);
+        QFETCH(QString, input);
+        QFETCH(int, rows);
+        const test::TempFolder dir;
+        dir.write("exelsayfano.vyk", "Tahsilat\r\n");  // the collection workbook's sheet
+        MainWindow w({bed.clock, dir.folder(), bed.locations, test::forwardingTo(bed.ui)}, programScreensAnd({"ftrans"}));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        action(w, "crtrans")->trigger();
-        auto* cards = qobject_cast<CariWindow*>(w.openedScreen("crtrans"));
-        QVERIFY(cards != nullptr);
-        bed.ui.fileAnswers.push_back(test::fixture("cards/musteri.txt"));
-        QTest::mouseClick(cards->findChild<QPushButton*>(QStringLiteral("chameleonButton5")), Qt::LeftButton);
-        QCOMPARE(cards->model().l1.rowCount(), std::size_t{6});
+        action(w, entry.toUtf8().constData())->trigger();
+        QWidget* screen = w.openedScreen(entry.toStdString());
+        QVERIFY(screen != nullptr);
+        bed.ui.fileAnswers.push_back(test::fixture(input.toStdString()));
+        QTest::mouseClick(screen->findChild<QPushButton*>(openButton), Qt::LeftButton);
+        QCOMPARE(screen->findChild<CheckableListView*>(QStringLiteral("l1"))->model()->rowCount(), rows);
 
         action(w, "ftrans")->trigger();
-        QVERIFY(w.area().activeSubWindow()->widget() != cards);
-        action(w, "crtrans")->trigger();
+        QVERIFY(w.area().activeSubWindow()->widget() != screen);
+        action(w, entry.toUtf8().constData())->trigger();
 
-        QCOMPARE(w.openedScreen("crtrans"), cards);
-        QCOMPARE(w.area().activeSubWindow()->widget(), cards);
+        QCOMPARE(w.openedScreen(entry.toStdString()), screen);
+        QCOMPARE(w.area().activeSubWindow()->widget(), screen);
         QCOMPARE(w.area().subWindowList().size(), 2);
-        QCOMPARE(cards->findChild<CheckableListView*>(QStringLiteral("l1"))->model()->rowCount(), 6);
+        QCOMPARE(screen->findChild<CheckableListView*>(QStringLiteral("l1"))->model()->rowCount(), rows);
+        QVERIFY(bed.ui.messages.empty());
     }
 
     void aClosedChildScreenOpensAfresh() {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "stock/special_code_rows.h"
+#include "testsupport/special_code_rows.h"
 #include "testsupport/temp_folder.h"
 #include "transfer/stock/special_codes.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(StockSpecialCodes, EntriesJoinCodeAndDescriptionInTableOrder) {
     test::TempFolder dir;
-    test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}, {"O'Neil & Co", "Z9"}, {"", "B02"}});
+    ASSERT_TRUE(test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}, {"O'Neil & Co", "Z9"}, {"", "B02"}}));
     std::vector<std::string> entries;
     ASSERT_TRUE(readStockSpecialCodes(dir.folder(), entries));
     EXPECT_EQ(entries, (std::vector<std::string>{"A01- Koli", "Z9- O'Neil & Co", "B02- "}));

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "stock/special_code_rows.h"
+#include "testsupport/special_code_rows.h"
 #include "testsupport/fake_ui.h"
 #include "testsupport/files.h"
 #include "testsupport/fixed_clock.h"
@@ -18,7 +18,7 @@ protected:
     // The unit set and special codes the expected document was made with.
     void prepareFixtureSettings() {
         dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
-        test::addFixtureSpecialCodes(dir.folder());
+        ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
         screen.yukle();
         ASSERT_TRUE(screen.ozelKodlar[0].chooseCode("A-1"));
         ASSERT_TRUE(screen.ozelKodlar[2].chooseCode("B01"));
@@ -85,7 +85,7 @@ TEST_F(StokEkraniTest, UnreadableFileIsReported) {
 }
 
 TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
-    test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}, {"Palet", "B01"}});
+    ASSERT_TRUE(test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}, {"Palet", "B01"}}));
     dir.write("brmset.vyk", "\"BRM, 05\"\r\n");
     int told = 0;
     screen.setSpecialCodesListener([&] { ++told; });
@@ -108,7 +108,7 @@ TEST_F(StokEkraniTest, MissingSettingsLeaveTheUnitSetEmptyAndOnlyTheEmptyEntry) 
 }
 
 TEST_F(StokEkraniTest, UnreadableSpecialCodesAreReportedAndLeaveTheEmptyEntry) {
-    test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}});
+    ASSERT_TRUE(test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}}));
     screen.yukle();
     screen.ozelKodlar[0].setCurrent(1);
     std::filesystem::remove(dir.file("stokozkod.dbs"));

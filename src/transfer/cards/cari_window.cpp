@@ -21,10 +21,10 @@ CariWindow::CariWindow(const ScreenContext& context, QWidget* parent) : QWidget(
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTopStrip());
-    layout->addWidget(makeListFrame(), 1);
+    layout->addWidget(makeListFrame(*this, CariEkrani::kListFrame, listView_), 1);
     progress_ = makeProgressBar(*this);
     layout->addWidget(progress_);
-    layout->addWidget(makeStatusBar());
+    layout->addWidget(makeRowCountBar(*this, CariEkrani::kStatusLabel, rowCount_));
 
     ui_ = context.makeUi(*this, *progress_);
     model_ = std::make_unique<CariEkrani>(*ui_, context.clock, context.folder, context.locations);
@@ -51,25 +51,6 @@ QWidget* CariWindow::makeTopStrip() {
     connect(updateButton_, &QPushButton::clicked, this, [this] { runAndShow(&CariEkrani::cariGuncelleme); });
     connect(close, &QToolButton::clicked, this, [this] { closeScreen(*this); });
     return strip;
-}
-
-QWidget* CariWindow::makeListFrame() {
-    auto* frame = new QGroupBox(QString::fromUtf8(CariEkrani::kListFrame), this);
-    auto* layout = new QVBoxLayout(frame);
-    listView_ = new CheckableListView(frame);
-    listView_->setObjectName(QStringLiteral("l1"));
-    layout->addWidget(listView_);
-    return frame;
-}
-
-QWidget* CariWindow::makeStatusBar() {
-    auto* bar = new QStatusBar(this);
-    bar->setSizeGripEnabled(false);
-    bar->addWidget(new QLabel(QString::fromUtf8(CariEkrani::kStatusLabel), bar));
-    rowCount_ = new QLabel(bar);
-    rowCount_->setObjectName(QStringLiteral("rowCount"));
-    bar->addWidget(rowCount_, 1);
-    return bar;
 }
 
 void CariWindow::runAndShow(bool (CariEkrani::*operation)()) {

@@ -29,8 +29,6 @@ public:
 
 private:
     QWidget* makeTopStrip();
-    QWidget* makeListFrame();
-    QWidget* makeStatusBar();
     void runAndShow(bool (CariEkrani::*operation)());
     void showModelState();
 
