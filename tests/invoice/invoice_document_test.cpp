@@ -306,6 +306,26 @@ TEST_F(InvoiceSaveTest, ReturnModeSave) {
     EXPECT_EQ(ui.messages[0].text, "Xml Dönüşümü Tamamlandı...");
 }
 
+// "Fatura Oku" cancelled over a list of return documents switches the mode
+// but leaves the documents in the list: they are still saved as returns, and
+// the cash-transaction counter, which no distributor read advanced, is kept.
+TEST_F(InvoiceSaveTest, ReturnDocumentsStaySavedAsReturnsAfterACancelledFaturaOku) {
+    ui.fileAnswers.push_back(test::fixture("invoice/iade.xml"));
+    dir.write("iadefisno.vyk", " 17 \r\n");
+    ASSERT_TRUE(screen.iadeOku());
+    EXPECT_FALSE(screen.faturaOku());
+    ASSERT_EQ(screen.iademodu(), 0);
+    screen.c3Sec("MERKEZ");
+    screen.fattumsec();
+    ASSERT_TRUE(screen.kaydet(dir.file("iade.xml")));
+    const std::string doc = saved("iade.xml");
+    EXPECT_EQ(count(doc, "<TYPE>3</TYPE>"), 4u);
+    EXPECT_EQ(count(doc, "<TRANSACTION>"), 3u);
+    EXPECT_EQ(saved("iadefisno.vyk"), " 19 \r\n");
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 41 \r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("iade-KASANAKIT.xml")));
+}
+
 TEST_F(InvoiceSaveTest, SaveButtonRefusals) {
     EXPECT_FALSE(screen.logoXmlKaydet());
     EXPECT_EQ(ui.lastMessage().text, "Fatura Listesinde Kayıt Bulunamadı...!");

@@ -113,9 +113,9 @@ public:
 
     // "Logo Xml Kaydet": checks the screen, asks for the path and saves.
     bool logoXmlKaydet();
-    // Writes the ticked invoices to yoll; in distributor mode then stores the
-    // cash-transaction counter and writes the cash collections, in return
-    // mode stores the return counter.
+    // Writes the ticked invoices to yoll; for distributor invoices then stores
+    // the cash-transaction counter and writes the cash collections, for
+    // return documents stores the return counter.
     bool kaydet(const std::string& yoll);
 
     // Screen state.
@@ -168,6 +168,11 @@ private:
     std::string secilidosya_;
     bool dosyasecildi_ = false;
     int iademodu_ = 0;
+    // Whether l1 holds return documents, set by the reader that filled it. A
+    // cancelled "Fatura Oku" switches iademodu to 0 but leaves the documents
+    // in the list; the save goes by what the list holds, so they are never
+    // written as invoices nor make it store the cash-transaction counter.
+    bool iadeListesi_ = false;
     bool faturadosyasiyuklemetamam_ = false;
     std::int64_t kasasayaci_ = 0;
     std::int64_t iadesayaci_ = 0;

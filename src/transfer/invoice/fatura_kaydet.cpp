@@ -19,7 +19,7 @@ namespace kavrel {
 
 InvoiceDocumentSettings FaturaEkrani::documentSettings() const {
     InvoiceDocumentSettings s;
-    s.returnMode = iademodu_ == 1;
+    s.returnMode = iadeListesi_;
     s.invoiceType = fatbilgi.text;
     s.specialCode = c4.text;
     s.paymentPlan = odmplnkod;
@@ -59,7 +59,7 @@ bool FaturaEkrani::logoXmlKaydet() {
 }
 
 bool FaturaEkrani::kaydet(const std::string& yoll) {
-    if (iademodu_ == 0) {
+    if (!iadeListesi_) {
         if (Status s = checkCashCollections(l1); !s) {
             showError("Fatura Xml dosyası yazılmadı. " + s.message());
             return false;
@@ -78,7 +78,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     InvoiceBlocks blocks;
     std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
     Status s = Status::ok();
-    if (iademodu_ == 0) {
+    if (!iadeListesi_) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
             if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
@@ -88,7 +88,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
             returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
     }
     const LineLoader load = [&](const std::string& number, ListModel& lines) {
-        if (iademodu_ == 0) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
+        if (!iadeListesi_) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
         const auto found = returnLines.find(number);
         return loadReturnLines(iadekalemi, found == returnLines.end() ? std::vector<std::size_t>() : found->second,
                                context, lines);
@@ -103,7 +103,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
 
 // Counters are stored only once the document that uses their numbers is in place.
 bool FaturaEkrani::storeCounters(const std::string& yoll) {
-    if (iademodu_ == 1) {
+    if (iadeListesi_) {
         const Status s = durumdosyasiyaz(folder_, kReturnCounterFile, iadesayaci_);
         if (!s) showError("Fatura Xml dosyası yazıldı, ancak iade fiş numarası kaydedilemedi. " + s.message());
         return s.isOk();
