@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,7 @@ private:
     bool chooseFile(const char* title, const char* filter);
     void removeRowsWhere(const std::function<bool(std::size_t)>& remove);
     bool checkBeforeSave();
+    Status checkCounterSinceRead() const;
     bool storeCounters(const std::string& yoll);
     bool writeDocument(const std::string& yoll);
 
@@ -176,6 +178,10 @@ private:
     bool faturadosyasiyuklemetamam_ = false;
     std::int64_t kasasayaci_ = 0;
     std::int64_t iadesayaci_ = 0;
+    // What kasacariislemno.vyk holds while no other screen has used numbers
+    // since the last distributor read: the value that read started from, or
+    // after a save of that read the value the save stored.
+    std::optional<std::int64_t> storedCounter_;
     std::string kasaKodu_;
     std::string kdvmuafiyetgenel_, kdvmuafiyetsatir_, kdvmuafiyetkodu_;
     VatRateRecord kdvKaydi_;
