@@ -227,6 +227,39 @@ TEST_F(InvoiceSaveTest, CounterAcrossReadSaveRead) {
     EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
 }
 
+// The collection screen shares the counter: when it used numbers between
+// this read and its save, saving would give the same transaction numbers out
+// twice and set the counter back.
+TEST_F(InvoiceSaveTest, CounterUsedElsewhereSinceTheReadStopsTheSave) {
+    prepare();
+    dir.write("kasacariislemno.vyk", " 44 \r\n");  // three collections saved meanwhile
+    EXPECT_FALSE(screen.kaydet(dir.file("k.xml")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("k.xml")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("k-KASANAKIT.xml")));
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 44 \r\n");
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+    EXPECT_NE(ui.lastMessage().text.find(dir.file("kasacariislemno.vyk")), std::string::npos);
+    // Read again, the invoices are numbered on from there and can be saved.
+    ASSERT_TRUE(screen.dervanfaturabaslikoku());
+    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    screen.fattumsec();
+    ASSERT_TRUE(screen.kaydet(dir.file("k.xml")));
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 47 \r\n");
+}
+
+TEST_F(InvoiceSaveTest, TheSameReadCanBeSavedAgain) {
+    prepare();
+    ASSERT_TRUE(screen.kaydet(dir.file("a.xml")));
+    ASSERT_TRUE(screen.kaydet(dir.file("b.xml")));
+    EXPECT_EQ(saved("a.xml"), saved("b.xml"));
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 44 \r\n");
+    // Numbers used elsewhere after the first save stop the next one.
+    dir.write("kasacariislemno.vyk", " 46 \r\n");
+    EXPECT_FALSE(screen.kaydet(dir.file("c.xml")));
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 46 \r\n");
+}
+
 TEST_F(InvoiceSaveTest, OnlyTickedRowsInListOrder) {
     readBif(bifFile({BifHeader{.number = "F1"}.line(), BifProduct{.code = "U100"}.line(),
                      BifHeader{.number = "F2"}.line(), BifProduct{.code = "U100"}.line(),
@@ -304,6 +337,26 @@ TEST_F(InvoiceSaveTest, ReturnModeSave) {
     EXPECT_EQ(saved("kasacariislemno.vyk"), " 41 \r\n");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Xml Dönüşümü Tamamlandı...");
+}
+
+// "Fatura Oku" cancelled over a list of return documents switches the mode
+// but leaves the documents in the list: they are still saved as returns, and
+// the cash-transaction counter, which no distributor read advanced, is kept.
+TEST_F(InvoiceSaveTest, ReturnDocumentsStaySavedAsReturnsAfterACancelledFaturaOku) {
+    ui.fileAnswers.push_back(test::fixture("invoice/iade.xml"));
+    dir.write("iadefisno.vyk", " 17 \r\n");
+    ASSERT_TRUE(screen.iadeOku());
+    EXPECT_FALSE(screen.faturaOku());
+    ASSERT_EQ(screen.iademodu(), 0);
+    screen.c3Sec("MERKEZ");
+    screen.fattumsec();
+    ASSERT_TRUE(screen.kaydet(dir.file("iade.xml")));
+    const std::string doc = saved("iade.xml");
+    EXPECT_EQ(count(doc, "<TYPE>3</TYPE>"), 4u);
+    EXPECT_EQ(count(doc, "<TRANSACTION>"), 3u);
+    EXPECT_EQ(saved("iadefisno.vyk"), " 19 \r\n");
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 41 \r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("iade-KASANAKIT.xml")));
 }
 
 TEST_F(InvoiceSaveTest, SaveButtonRefusals) {

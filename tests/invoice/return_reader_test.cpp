@@ -168,6 +168,27 @@ TEST_F(ReturnReaderTest, LinesThatCannotBePlacedAreReportedAndTheirDocumentsLeft
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
 }
 
+// A product whose amount line is missing has no unit price to write; it is
+// reported when the report is read, not first when the documents are saved.
+TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
+    const std::string report = headerLine("Kod: A1 Bayi Ticari Ünvanı: BIR") +           // 1
+                               fieldLine("{Product.ProductCode}", "P1") +                 // 2
+                               fieldLine("{Product.Quantity}", "2") +                     // 3
+                               product("P2", "1", "4,80") +                               // 4-7
+                               headerLine("Kod: A2 Bayi Ticari Ünvanı: IKI") +           // 8
+                               product("P3", "1", "4,80") +                               // 9-12
+                               headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +            // 13
+                               fieldLine("{Product.ProductCode}", "P4");                  // 14
+    EXPECT_FALSE(readReport(report));
+    EXPECT_EQ(column(2), Rows{"0000000019"});
+    ASSERT_EQ(screen.iadekalemi.rowCount(), 1u);
+    EXPECT_EQ(screen.iadekalemi.cell(0, 1), "P3");
+    EXPECT_EQ(ui.lastMessage().text, "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
+                                         "\r\nBu satırların belgeleri listeye alınmadı:"
+                                         "\r\nSatır 2, tutarı olmayan ürün: \"P1\""
+                                         "\r\nSatır 14, tutarı olmayan ürün: \"P4\"");
+}
+
 TEST_F(ReturnReaderTest, NumbersWithThousandsSeparators) {
     ASSERT_TRUE(readReport(headerLine("Kod: A4 Bayi Ticari Ünvanı: DORT") + product("P5", "1.000", "1.234,50")));
     EXPECT_EQ(screen.iadekalemi.cell(0, 3), "1.000");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,9 @@ public:
 
     // "Logo Xml Kaydet": checks the screen, asks for the path and saves.
     bool logoXmlKaydet();
-    // Writes the ticked invoices to yoll; in distributor mode then stores the
-    // cash-transaction counter and writes the cash collections, in return
-    // mode stores the return counter.
+    // Writes the ticked invoices to yoll; for distributor invoices then stores
+    // the cash-transaction counter and writes the cash collections, for
+    // return documents stores the return counter.
     bool kaydet(const std::string& yoll);
 
     // Screen state.
@@ -155,6 +156,7 @@ private:
     bool chooseFile(const char* title, const char* filter);
     void removeRowsWhere(const std::function<bool(std::size_t)>& remove);
     bool checkBeforeSave();
+    Status checkCounterSinceRead() const;
     bool storeCounters(const std::string& yoll);
     bool writeDocument(const std::string& yoll);
 
@@ -168,9 +170,18 @@ private:
     std::string secilidosya_;
     bool dosyasecildi_ = false;
     int iademodu_ = 0;
+    // Whether l1 holds return documents, set by the reader that filled it. A
+    // cancelled "Fatura Oku" switches iademodu to 0 but leaves the documents
+    // in the list; the save goes by what the list holds, so they are never
+    // written as invoices nor make it store the cash-transaction counter.
+    bool iadeListesi_ = false;
     bool faturadosyasiyuklemetamam_ = false;
     std::int64_t kasasayaci_ = 0;
     std::int64_t iadesayaci_ = 0;
+    // What kasacariislemno.vyk holds while no other screen has used numbers
+    // since the last distributor read: the value that read started from, or
+    // after a save of that read the value the save stored.
+    std::optional<std::int64_t> storedCounter_;
     std::string kasaKodu_;
     std::string kdvmuafiyetgenel_, kdvmuafiyetsatir_, kdvmuafiyetkodu_;
     VatRateRecord kdvKaydi_;

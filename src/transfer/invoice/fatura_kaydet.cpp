@@ -19,7 +19,7 @@ namespace kavrel {
 
 InvoiceDocumentSettings FaturaEkrani::documentSettings() const {
     InvoiceDocumentSettings s;
-    s.returnMode = iademodu_ == 1;
+    s.returnMode = iadeListesi_;
     s.invoiceType = fatbilgi.text;
     s.specialCode = c4.text;
     s.paymentPlan = odmplnkod;
@@ -58,9 +58,25 @@ bool FaturaEkrani::logoXmlKaydet() {
     return kaydet(*chosen);
 }
 
+// The collection screen numbers its collections from the same counter. When
+// it used numbers after this list was read, the list's numbers may be its
+// numbers too, and storing this read's counter would set the counter back.
+Status FaturaEkrani::checkCounterSinceRead() const {
+    if (!storedCounter_) return Status::ok();
+    std::int64_t now = 0;
+    if (Status s = kasacariislemno(folder_, now); !s) return s;
+    if (now == *storedCounter_) return Status::ok();
+    return Status::fail("Kasa işlem sayacı fatura dosyası okunduktan sonra değişti: " +
+                        folder_.file(kCashCounterFile) + " (okunduğunda " + std::to_string(*storedCounter_) +
+                        ", şimdi " + std::to_string(now) + "). Aynı işlem numaraları iki kez verilmesin diye " +
+                        "hiçbir şey yazılmadı; fatura dosyasını yeniden okutunuz.");
+}
+
 bool FaturaEkrani::kaydet(const std::string& yoll) {
-    if (iademodu_ == 0) {
-        if (Status s = checkCashCollections(l1); !s) {
+    if (!iadeListesi_) {
+        Status s = checkCounterSinceRead();
+        if (s) s = checkCashCollections(l1);
+        if (!s) {
             showError("Fatura Xml dosyası yazılmadı. " + s.message());
             return false;
         }
@@ -78,7 +94,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     InvoiceBlocks blocks;
     std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
     Status s = Status::ok();
-    if (iademodu_ == 0) {
+    if (!iadeListesi_) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
             if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
@@ -88,7 +104,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
             returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
     }
     const LineLoader load = [&](const std::string& number, ListModel& lines) {
-        if (iademodu_ == 0) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
+        if (!iadeListesi_) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
         const auto found = returnLines.find(number);
         return loadReturnLines(iadekalemi, found == returnLines.end() ? std::vector<std::size_t>() : found->second,
                                context, lines);
@@ -103,7 +119,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
 
 // Counters are stored only once the document that uses their numbers is in place.
 bool FaturaEkrani::storeCounters(const std::string& yoll) {
-    if (iademodu_ == 1) {
+    if (iadeListesi_) {
         const Status s = durumdosyasiyaz(folder_, kReturnCounterFile, iadesayaci_);
         if (!s) showError("Fatura Xml dosyası yazıldı, ancak iade fiş numarası kaydedilemedi. " + s.message());
         return s.isOk();
@@ -113,6 +129,7 @@ bool FaturaEkrani::storeCounters(const std::string& yoll) {
                   "yazılmadı. " + s.message());
         return false;
     }
+    storedCounter_ = kasasayaci_;
     const std::string cashPath = kasaNakitYolu(yoll);
     if (Status s = writeCashCollections(cashPath, l1, clock_); !s) {
         showError("Kasa Nakit Xml dosyası yazılamadı: " + cashPath + "\r\n" + s.message());

@@ -41,9 +41,11 @@ void FaturaEkrani::yenidenOku() {
 
 bool FaturaEkrani::dervanfaturabaslikoku() {
     l1.clear();
+    iadeListesi_ = false;
     afterRead();
     if (secilidosya_.empty()) return false;
     if (!readCounter(kasasayaci_)) return false;
+    storedCounter_ = kasasayaci_;
     BayiFiyatlari prices(folder_);
     BifReadResult result;
     const Status read = readDistributorFile(secilidosya_, kasasayaci_, {persl, kasaKodu_, prices}, l1, result, ui_);
@@ -69,6 +71,7 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
 bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
     l1.clear();
     iadekalemi.clear();
+    iadeListesi_ = false;
     afterRead();
     if (secilidosya_.empty()) return false;
     std::string notice;
@@ -82,11 +85,16 @@ bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
     Status read = dosyakarakterseti(secilidosya_, work);
     if (read) read = readReturnReport(work, iadesayaci_, dottedDate(clock_.now()), l1, iadekalemi, result);
     if (!read) {
+        // A report that broke off half-way leaves nothing half-read in the lists.
+        l1.clear();
+        iadekalemi.clear();
+        afterRead();
         showError("İade dosyası okunamadı. " + read.message());
         return false;
     }
     iadesayaci_ = result.counter;
     iademodu_ = 1;
+    iadeListesi_ = true;
     afterRead();
     showProblems("İade dosyasında yerleştirilemeyen satırlar var: " + secilidosya_ +
                      "\r\nBu satırların belgeleri listeye alınmadı:",

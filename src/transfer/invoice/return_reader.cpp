@@ -84,6 +84,9 @@ public:
     }
 
     void end() {
+        endProduct();
+        std::stable_sort(result_.problems.begin(), result_.problems.end(),
+                         [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
         if (leftOut_.empty()) return;
         l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, 2)) != 0; });
         lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, 0)) != 0; });
@@ -91,6 +94,7 @@ public:
 
 private:
     void header(std::string_view text) {
+        endProduct();
         document_ = kNone;
         line_ = kNone;
         const auto value = between(text, "TextValue>");
@@ -120,8 +124,18 @@ private:
     void total(const std::string& value) { l1_.setCell(document_, 8, value); }
 
     void product(const std::string& value) {
+        endProduct();
         line_ = lines_.addRow({l1_.cell(document_, 2), trimBlanks(value)});
+        productLine_ = number_;
+        priced_ = false;
         quantity_.reset();
+    }
+
+    // A product without an amount line has no unit price to be written with.
+    void endProduct() {
+        if (line_ != kNone && !priced_)
+            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_.cell(line_, 1)));
+        line_ = kNone;
     }
 
     void quantity(const std::string& value) {
@@ -131,6 +145,7 @@ private:
     }
 
     void amount(const std::string& value) {
+        priced_ = true;
         const auto number = parseNumber(value);
         if (!number) return problem(fieldProblem("Tutar", value));
         if (!quantity_ || *quantity_ == 0) return problem("miktarı olmayan ya da sıfır olan ürünün tutarı");
@@ -139,8 +154,10 @@ private:
     }
 
     // The document the line belongs to, if any, is left out.
-    void problem(const std::string& text) {
-        result_.problems.push_back({number_, text});
+    void problem(const std::string& text) { problemAt(number_, text); }
+
+    void problemAt(std::uint64_t line, const std::string& text) {
+        result_.problems.push_back({line, text});
         if (document_ != kNone) leftOut_.insert(l1_.cell(document_, 2));
     }
 
@@ -151,6 +168,8 @@ private:
     std::size_t document_ = kNone;  // row of l1 of the current document
     std::size_t line_ = kNone;      // row of iadekalemi of its current product
     std::optional<double> quantity_;
+    std::uint64_t productLine_ = 0;  // of the current product's code
+    bool priced_ = false;            // its amount line was read
     std::uint64_t number_ = 0;
     std::set<std::string> leftOut_;  // return numbers
 };
