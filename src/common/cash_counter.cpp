@@ -18,6 +18,17 @@ Status kasacariislemnokaydet(const ProgramFolder& folder, std::int64_t counter) 
     return durumdosyasiyaz(folder, kCashCounterFile, counter);
 }
 
+Status CashCounterGuard::check(const ProgramFolder& folder, const std::string& source) const {
+    if (!stored_) return Status::ok();
+    std::int64_t now = 0;
+    if (Status s = kasacariislemno(folder, now); !s) return s;
+    if (now == *stored_) return Status::ok();
+    return Status::fail("Kasa işlem sayacı " + source + " okunduktan sonra değişti: " + folder.file(kCashCounterFile) +
+                        " (okunduğunda " + std::to_string(*stored_) + ", şimdi " + std::to_string(now) +
+                        "). Aynı işlem numaraları iki kez verilmesin diye hiçbir şey yazılmadı; " + source +
+                        " yeniden okutunuz.");
+}
+
 std::string transactionNumber(std::string_view prefix, std::int64_t counter) {
     std::string digits = std::to_string(counter);
     if (counter >= 0 && digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,25 @@ Status kasacariislemno(const ProgramFolder& folder, std::int64_t& counter);
 
 // Stores the last number used, in print form (" 17 ").
 Status kasacariislemnokaydet(const ProgramFolder& folder, std::int64_t counter);
+
+// Keeps a screen from giving out numbers another screen gave out since its
+// read. A read numbers its rows from the stored counter; when the other
+// screen saves in between, the stored counter moves on, and saving this
+// read's numbers (and storing its lower counter) would repeat transaction
+// numbers that Logo already holds.
+class CashCounterGuard {
+public:
+    // The counter value a read started from, or a save of that read stored.
+    void remember(std::int64_t stored) { stored_ = stored; }
+    void forget() { stored_.reset(); }
+
+    // Ok while the counter file still holds the remembered value (or nothing
+    // is remembered); `source` names what was read ("fatura dosyası").
+    Status check(const ProgramFolder& folder, const std::string& source) const;
+
+private:
+    std::optional<std::int64_t> stored_;
+};
 
 // A transaction number: "NT" or "KN" and the counter in six digits
 // ("NT000042"); a counter beyond six digits keeps all of them.

@@ -30,6 +30,21 @@ TEST(CashCounter, TextThatIsNotANumberIsAnErrorNotZero) {
     }
 }
 
+TEST(CashCounterGuard, HoldsWhileTheStoredCounterIsTheRemembered) {
+    test::TempFolder dir;
+    CashCounterGuard guard;
+    EXPECT_TRUE(guard.check(dir.folder(), "fatura dosyası"));  // nothing read yet
+    ASSERT_TRUE(kasacariislemnokaydet(dir.folder(), 41));
+    guard.remember(41);
+    EXPECT_TRUE(guard.check(dir.folder(), "fatura dosyası"));
+    ASSERT_TRUE(kasacariislemnokaydet(dir.folder(), 45));
+    const Status s = guard.check(dir.folder(), "fatura dosyası");
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("okunduğunda 41, şimdi 45"), std::string::npos);
+    guard.forget();
+    EXPECT_TRUE(guard.check(dir.folder(), "fatura dosyası"));
+}
+
 TEST(CashCounter, TransactionNumbers) {
     EXPECT_EQ(transactionNumber("NT", 42), "NT000042");
     EXPECT_EQ(transactionNumber("KN", 0), "KN000000");

@@ -192,6 +192,21 @@ TEST_F(CariFisEkraniTest, SelectAllTicksAndUnticksEveryRow) {
     EXPECT_EQ(screen.l1.checkedCount(), 0u);
 }
 
+TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgain) {
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    ASSERT_TRUE(screen.exeldenkasanakitkaydet(dir.file("ilk.xml")));
+    ASSERT_TRUE(screen.exeldenkasanakitkaydet(dir.file("ikinci.xml")));  // the same read saved again
+    dir.write("kasacariislemno.vyk", " 50 \r\n");  // the invoice screen used 45-50 meanwhile
+    EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("ucuncu.xml")));
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_NE(ui.lastMessage().text.find("kasacariislemno.vyk"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("ucuncu.xml")));
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 50 \r\n");
+    ASSERT_TRUE(screen.exeloku());
+    EXPECT_EQ(screen.l1.cell(0, 5), "NT000051");
+}
+
 TEST_F(CariFisEkraniTest, SavesTheTickedRowsByteForByteAndStoresTheCounter) {
     ASSERT_TRUE(readBook());
     screen.l1.setChecked(0, true);
@@ -285,14 +300,15 @@ TEST_F(CariFisEkraniTest, AnUnwritableDocumentIsReportedAndTheCounterKept) {
     for (const auto& m : ui.messages) EXPECT_NE(m.text, "Xml Dönüşümü Tamamlandı...");
 }
 
-TEST_F(CariFisEkraniTest, ACounterThatCannotBeStoredIsReported) {
+TEST_F(CariFisEkraniTest, ACounterThatCanNoLongerBeReadStopsTheSaveBeforeWriting) {
     ASSERT_TRUE(readBook());
     screen.setTumunuSec(true);
     std::filesystem::remove(dir.file("kasacariislemno.vyk"));
     std::filesystem::create_directory(dir.file("kasacariislemno.vyk"));
     EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("k.xml")));
-    EXPECT_NE(ui.lastMessage().text.find("kasa işlem sayacı kaydedilemedi"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("k.xml")));
+    EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+    EXPECT_NE(ui.lastMessage().text.find("kasacariislemno.vyk"), std::string::npos);
     for (const auto& m : ui.messages) EXPECT_NE(m.text, "Xml Dönüşümü Tamamlandı...");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cash_counter.h"
 #include "common/clock.h"
 #include "common/drop_down.h"
 #include "common/file_locations.h"
@@ -156,7 +157,6 @@ private:
     bool chooseFile(const char* title, const char* filter);
     void removeRowsWhere(const std::function<bool(std::size_t)>& remove);
     bool checkBeforeSave();
-    Status checkCounterSinceRead() const;
     bool storeCounters(const std::string& yoll);
     bool writeDocument(const std::string& yoll);
 
@@ -178,10 +178,7 @@ private:
     bool faturadosyasiyuklemetamam_ = false;
     std::int64_t kasasayaci_ = 0;
     std::int64_t iadesayaci_ = 0;
-    // What kasacariislemno.vyk holds while no other screen has used numbers
-    // since the last distributor read: the value that read started from, or
-    // after a save of that read the value the save stored.
-    std::optional<std::int64_t> storedCounter_;
+    CashCounterGuard counterGuard_;
     std::string kasaKodu_;
     std::string kdvmuafiyetgenel_, kdvmuafiyetsatir_, kdvmuafiyetkodu_;
     VatRateRecord kdvKaydi_;

@@ -58,23 +58,9 @@ bool FaturaEkrani::logoXmlKaydet() {
     return kaydet(*chosen);
 }
 
-// The collection screen numbers its collections from the same counter. When
-// it used numbers after this list was read, the list's numbers may be its
-// numbers too, and storing this read's counter would set the counter back.
-Status FaturaEkrani::checkCounterSinceRead() const {
-    if (!storedCounter_) return Status::ok();
-    std::int64_t now = 0;
-    if (Status s = kasacariislemno(folder_, now); !s) return s;
-    if (now == *storedCounter_) return Status::ok();
-    return Status::fail("Kasa işlem sayacı fatura dosyası okunduktan sonra değişti: " +
-                        folder_.file(kCashCounterFile) + " (okunduğunda " + std::to_string(*storedCounter_) +
-                        ", şimdi " + std::to_string(now) + "). Aynı işlem numaraları iki kez verilmesin diye " +
-                        "hiçbir şey yazılmadı; fatura dosyasını yeniden okutunuz.");
-}
-
 bool FaturaEkrani::kaydet(const std::string& yoll) {
     if (!iadeListesi_) {
-        Status s = checkCounterSinceRead();
+        Status s = counterGuard_.check(folder_, "fatura dosyası");
         if (s) s = checkCashCollections(l1);
         if (!s) {
             showError("Fatura Xml dosyası yazılmadı. " + s.message());
@@ -129,7 +115,7 @@ bool FaturaEkrani::storeCounters(const std::string& yoll) {
                   "yazılmadı. " + s.message());
         return false;
     }
-    storedCounter_ = kasasayaci_;
+    counterGuard_.remember(kasasayaci_);
     const std::string cashPath = kasaNakitYolu(yoll);
     if (Status s = writeCashCollections(cashPath, l1, clock_); !s) {
         showError("Kasa Nakit Xml dosyası yazılamadı: " + cashPath + "\r\n" + s.message());

@@ -45,7 +45,7 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
     afterRead();
     if (secilidosya_.empty()) return false;
     if (!readCounter(kasasayaci_)) return false;
-    storedCounter_ = kasasayaci_;
+    counterGuard_.remember(kasasayaci_);
     BayiFiyatlari prices(folder_);
     BifReadResult result;
     const Status read = readDistributorFile(secilidosya_, kasasayaci_, {persl, kasaKodu_, prices}, l1, result, ui_);

@@ -107,6 +107,7 @@ bool CariFisEkrani::exeloku() {
     SheetRows sheet;
     Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
     if (read) read = kasacariislemno(folder_, kasasayaci_);
+    if (read) counterGuard_.remember(kasasayaci_);
     if (read) {
         ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
         ListModel::Batch batch(l1);
@@ -154,6 +155,10 @@ bool CariFisEkrani::kasaNakitXmlKaydet() {
 }
 
 bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
+    if (Status s = counterGuard_.check(folder_, "tahsilat dosyası"); !s) {
+        showError("Kasa nakit tahsilat Xml dosyası yazılmadı. " + s.message());
+        return false;
+    }
     Status written = Status::ok();
     {
         ProgressRun progress(ui_, static_cast<long long>(l1.checkedCount()));
@@ -170,6 +175,7 @@ bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
                   "numaraları tekrar edebilir. " + s.message());
         return false;
     }
+    counterGuard_.remember(kasasayaci_);
     ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cash_counter.h"
 #include "common/clock.h"
 #include "common/file_locations.h"
 #include "common/list_model.h"
@@ -94,6 +95,7 @@ private:
     std::string sayfaAdi_;
     bool sayfaAdiKaydetEtkin_ = false;
     std::string kasaKodu_;
+    CashCounterGuard counterGuard_;
     std::int64_t kasasayaci_ = 0;
     std::string selectedFile_;
     std::string lastDialogName_;  // the screen's file dialogs start with the name chosen last
