@@ -113,6 +113,14 @@ bool setControls(const CliContext& context, const CommandArgs& a, FaturaEkrani& 
     return true;
 }
 
+// Whether an invoice number is in the list (column 2); says so when it is not.
+bool listed(const CliContext& context, const FaturaEkrani& screen, const std::string& number) {
+    for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
+        if (screen.l1.cell(row, 2) == number) return true;
+    context.err << "Fatura listede yok: " << number << '\n';
+    return false;
+}
+
 bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen) {
     const std::string select = a.option("--select").value_or("all");
     if (select == "einvoice")
@@ -124,14 +132,8 @@ bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen)
     const auto numbers = a.option("--invoices");
     if (!numbers) return true;
     const auto wanted = splitList(*numbers);
-    for (const auto& number : wanted) {
-        bool found = false;
-        for (std::size_t row = 0; row < screen.l1.rowCount(); ++row) found = found || screen.l1.cell(row, 2) == number;
-        if (!found) {
-            context.err << "Fatura listede yok: " << number << '\n';
-            return false;
-        }
-    }
+    for (const auto& number : wanted)
+        if (!listed(context, screen, number)) return false;
     for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
         if (std::find(wanted.begin(), wanted.end(), screen.l1.cell(row, 2)) == wanted.end())
             screen.l1.setChecked(row, false);
@@ -156,6 +158,7 @@ int run(const CliContext& context, const std::vector<std::string>& args, Source 
     const bool read = source == Source::DistributorFile ? screen.faturaOku() : screen.iadeOku();
     if (!read) return kExitFailed;
     if (const auto number = a.option("--lines")) {
+        if (!listed(context, screen, *number)) return kExitFailed;
         const bool loaded =
             source == Source::DistributorFile ? screen.liste3yukle(*number) : screen.liste3yukleiade(*number);
         if (!loaded) return kExitFailed;

@@ -176,6 +176,8 @@ TEST_F(InvoiceCommandsTest, ExitStatuses) {
         {"invoices " + quoted(dir.file("yok.bif")) + " --list", 1},
         {"invoices " + bad + " --list", 1},
         {"returns " + quoted(dir.file("yok.xml")) + " --list", 1},
+        {"invoices " + example() + " --lines YOK123", 1},
+        {"returns " + report() + " --lines 9999999999", 1},
         {"invoices " + example() + " -o " + output("yok/x.xml") + " --company MERKEZ", 1},
         {"invoices " + example() + " --list --payment-plan " + quoted("1<>P30"), 0},
     };
