@@ -1,8 +1,7 @@
 #include "transfer/cards/cari_ekrani.h"
 
-#include "common/output_path.h"
+#include "common/screen_dialogs.h"
 #include "common/state_file.h"
-#include "common/text_lines.h"
 #include "transfer/cards/customer_card_document.h"
 #include "transfer/cards/customer_file.h"
 
@@ -15,35 +14,24 @@ CariEkrani::CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const D
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      locations_(locations) {}
+      dialogs_(ui, folder_, locations) {}
 
 void CariEkrani::showError(const std::string& text) {
     ui_.message(text, kTitleWarning, MessageIcon::Error);
 }
 
 bool CariEkrani::cariDosyasiAc() {
-    const auto path = ui_.openFile(
-        {"Cari Dosyası Seçin", "Text Dosyaları (txt)|*.txt", folder_.txtFolder(), lastDialogName_});
-    if (!path || path->empty()) return false;
-    lastDialogName_ = fileNameOf(*path);
+    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", "Text Dosyaları (txt)|*.txt");
+    if (!path) return false;
     selectedFile_ = *path;
     return caridosyasikoku();
 }
 
 bool CariEkrani::caridosyasikoku() {
-    l1.clear();
-    std::string bytes;
-    const Status read = readWholeFile(selectedFile_, bytes);
-    if (read) {
-        const auto lines = splitLines(bytes);
-        ProgressRun progress(ui_, static_cast<long long>(lines.size()));
-        ListModel::Batch batch(l1);
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            progress.step(static_cast<long long>(n + 1));
-            CustomerLine customer = parseCustomerLine(lines[n]);
-            l1.addRow({std::move(customer.code), std::move(customer.title)});
-        }
-    }
+    const Status read = readLinesIntoList(ui_, selectedFile_, l1, [](std::string_view line, std::size_t) {
+        CustomerLine customer = parseCustomerLine(line);
+        return std::vector<std::string>{std::move(customer.code), std::move(customer.title)};
+    });
     rowCountText_ = std::to_string(l1.rowCount());
     if (!read) showError("Cari dosyası okunamadı. " + read.message());
     return read.isOk();
@@ -54,11 +42,8 @@ bool CariEkrani::logoXmlKaydet() {
         ui_.message("Cari Kart Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
-    const auto chosen = ui_.saveFile({"Cari Xml Dosyası Kaydet", std::string(kXmlFilter),
-                                      saveDialogFolder(locations_, folder_, locations_.xf), lastDialogName_});
-    if (!chosen || chosen->empty()) return false;
-    lastDialogName_ = fileNameOf(*chosen);
-    return kaydet(withXmlExtension(*chosen));
+    const auto chosen = dialogs_.chooseXmlOutput("Cari Xml Dosyası Kaydet");
+    return chosen && kaydet(*chosen);
 }
 
 bool CariEkrani::kaydet(const std::string& path) {

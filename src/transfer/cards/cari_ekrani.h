@@ -7,6 +7,7 @@
 #include "common/file_locations.h"
 #include "common/list_model.h"
 #include "common/program_folder.h"
+#include "common/screen_dialogs.h"
 #include "common/status.h"
 #include "common/ui_port.h"
 
@@ -58,9 +59,8 @@ private:
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
-    const DosyaKonumlari& locations_;
+    ScreenFileDialogs dialogs_;
     std::string selectedFile_;
-    std::string lastDialogName_;  // the screen's file dialog starts with the name chosen last
     std::string rowCountText_;
     std::function<void()> openSqlScreen_;
 };

@@ -1,8 +1,7 @@
 #include "transfer/stock/stok_ekrani.h"
 
-#include "common/output_path.h"
+#include "common/screen_dialogs.h"
 #include "common/state_file.h"
-#include "common/text_lines.h"
 #include "transfer/stock/material_card_document.h"
 #include "transfer/stock/stock_file.h"
 
@@ -13,7 +12,7 @@ StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const D
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      locations_(locations) {}
+      dialogs_(ui, folder_, locations) {}
 
 void StokEkrani::showError(const std::string& text) {
     ui_.message(text, kTitleWarning, MessageIcon::Error);
@@ -34,29 +33,18 @@ void StokEkrani::ozkodyukle() {
 }
 
 bool StokEkrani::stokDosyasiAc() {
-    const auto path =
-        ui_.openFile({kOpenDialogTitle, "Text Dosyaları (txt)|*.txt", folder_.txtFolder(), lastDialogName_});
-    if (!path || path->empty()) return false;
-    lastDialogName_ = fileNameOf(*path);
+    const auto path = dialogs_.chooseInput(kOpenDialogTitle, "Text Dosyaları (txt)|*.txt");
+    if (!path) return false;
     selectedFile_ = *path;
     return stokdosyasikoku();
 }
 
 bool StokEkrani::stokdosyasikoku() {
-    l1.clear();
-    std::string bytes;
-    const Status read = readWholeFile(selectedFile_, bytes);
-    if (read) {
-        const auto lines = splitLines(bytes);
-        ProgressRun progress(ui_, static_cast<long long>(lines.size()));
-        ListModel::Batch batch(l1);
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            progress.step(static_cast<long long>(n + 1));
-            StockLine stock = parseStockLine(lines[n]);
-            l1.addRow({std::to_string(n + 1), std::move(stock.code), std::move(stock.description),
-                       std::move(stock.unit), std::move(stock.factor), std::move(stock.vatRate)});
-        }
-    }
+    const Status read = readLinesIntoList(ui_, selectedFile_, l1, [](std::string_view line, std::size_t number) {
+        StockLine stock = parseStockLine(line);
+        return std::vector<std::string>{std::to_string(number), std::move(stock.code), std::move(stock.description),
+                                        std::move(stock.unit), std::move(stock.factor), std::move(stock.vatRate)};
+    });
     rowCountText_ = std::to_string(l1.rowCount());
     if (!read) showError("Stok dosyası okunamadı. " + read.message());
     return read.isOk();
@@ -67,11 +55,8 @@ bool StokEkrani::logoXmlKaydet() {
         ui_.message("Stok Kart Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
-    const auto chosen = ui_.saveFile({kSaveDialogTitle, std::string(kXmlFilter),
-                                      saveDialogFolder(locations_, folder_, locations_.xf), lastDialogName_});
-    if (!chosen || chosen->empty()) return false;
-    lastDialogName_ = fileNameOf(*chosen);
-    return kaydet(withXmlExtension(*chosen));
+    const auto chosen = dialogs_.chooseXmlOutput(kSaveDialogTitle);
+    return chosen && kaydet(*chosen);
 }
 
 bool StokEkrani::kaydet(const std::string& path) {

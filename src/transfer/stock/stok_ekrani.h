@@ -8,6 +8,7 @@
 #include "common/file_locations.h"
 #include "common/list_model.h"
 #include "common/program_folder.h"
+#include "common/screen_dialogs.h"
 #include "common/ui_port.h"
 #include "transfer/stock/special_codes.h"
 
@@ -71,10 +72,9 @@ private:
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
-    const DosyaKonumlari& locations_;
+    ScreenFileDialogs dialogs_;
     std::string birimSeti_;
     std::string selectedFile_;
-    std::string lastDialogName_;  // the screen's file dialogs start with the name chosen last
     std::string rowCountText_;
     std::function<void()> specialCodesChanged_;
 };

@@ -5,7 +5,7 @@
 
 #include "common/cash_counter.h"
 #include "common/number_text.h"
-#include "common/output_path.h"
+#include "common/screen_dialogs.h"
 #include "common/state_file.h"
 #include "common/text_helpers.h"
 #include "spreadsheet/workbook_reader.h"
@@ -64,7 +64,7 @@ CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, c
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      locations_(locations) {
+      dialogs_(ui, folder_, locations) {
     yukle();
 }
 
@@ -95,9 +95,8 @@ bool CariFisEkrani::sayfaAdiKaydet() {
 }
 
 bool CariFisEkrani::tahsilatDosyasiAc() {
-    const auto path = ui_.openFile({kOpenTitle, kOpenFilter, folder_.txtFolder(), lastDialogName_});
-    if (!path || path->empty()) return false;
-    lastDialogName_ = fileNameOf(*path);
+    const auto path = dialogs_.chooseInput(kOpenTitle, kOpenFilter);
+    if (!path) return false;
     selectedFile_ = *path;
     return exeloku();
 }
@@ -147,11 +146,8 @@ bool CariFisEkrani::kasaNakitXmlKaydet() {
         ui_.message("Listeden Seçim Yapınız...", "", MessageIcon::None);
         return false;
     }
-    const auto chosen = ui_.saveFile({kSaveTitle, std::string(kXmlFilter),
-                                      saveDialogFolder(locations_, folder_, locations_.xf), lastDialogName_});
-    if (!chosen || chosen->empty()) return false;
-    lastDialogName_ = fileNameOf(*chosen);
-    return exeldenkasanakitkaydet(withXmlExtension(*chosen));
+    const auto chosen = dialogs_.chooseXmlOutput(kSaveTitle);
+    return chosen && exeldenkasanakitkaydet(*chosen);
 }
 
 bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {

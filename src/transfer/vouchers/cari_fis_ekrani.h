@@ -9,6 +9,7 @@
 #include "common/file_locations.h"
 #include "common/list_model.h"
 #include "common/program_folder.h"
+#include "common/screen_dialogs.h"
 #include "common/status.h"
 #include "common/ui_port.h"
 
@@ -91,14 +92,13 @@ private:
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
-    const DosyaKonumlari& locations_;
+    ScreenFileDialogs dialogs_;
     std::string sayfaAdi_;
     bool sayfaAdiKaydetEtkin_ = false;
     std::string kasaKodu_;
     CashCounterGuard counterGuard_;
     std::int64_t kasasayaci_ = 0;
     std::string selectedFile_;
-    std::string lastDialogName_;  // the screen's file dialogs start with the name chosen last
     std::string rowCountText_;
     bool tumunuSec_ = false;
 };
