@@ -32,7 +32,6 @@ class CashCounterGuard {
 public:
     // The counter value a read started from, or a save of that read stored.
     void remember(std::int64_t stored) { stored_ = stored; }
-    void forget() { stored_.reset(); }
 
     // Ok while the counter file still holds the remembered value (or nothing
     // is remembered); `source` names what was read ("fatura dosyası").

@@ -41,8 +41,6 @@ TEST(CashCounterGuard, HoldsWhileTheStoredCounterIsTheRemembered) {
     const Status s = guard.check(dir.folder(), "fatura dosyası");
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("okunduğunda 41, şimdi 45"), std::string::npos);
-    guard.forget();
-    EXPECT_TRUE(guard.check(dir.folder(), "fatura dosyası"));
 }
 
 TEST(CashCounter, TransactionNumbers) {

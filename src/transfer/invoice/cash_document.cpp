@@ -8,6 +8,11 @@
 namespace kavrel {
 namespace {
 constexpr std::string_view kCashSuffix = "-KASANAKIT.xml";
+
+Status unreadableDate(const ListModel& l1, std::size_t row) {
+    return Status::fail("Fatura tarihi okunamadı: fatura " + l1.cell(row, 2) + ", Fatura Tarihi: \"" +
+                        l1.cell(row, 4) + "\"");
+}
 }  // namespace
 
 std::string kasaNakitYolu(const std::string& invoicePath) {
@@ -27,21 +32,20 @@ bool collectedInCash(const ListModel& l1, std::size_t row) {
 
 Status checkCashCollections(const ListModel& l1) {
     for (std::size_t row = 0; row < l1.rowCount(); ++row)
-        if (collectedInCash(l1, row) && !parseDottedDate(l1.cell(row, 4)))
-            return Status::fail("Fatura tarihi okunamadı: fatura " + l1.cell(row, 2) + ", Fatura Tarihi: \"" +
-                                l1.cell(row, 4) + "\"");
+        if (collectedInCash(l1, row) && !parseDottedDate(l1.cell(row, 4))) return unreadableDate(l1, row);
     return Status::ok();
 }
 
 Status writeCashCollections(const std::string& path, const ListModel& l1, const Clock& clock) {
-    if (Status s = checkCashCollections(l1); !s) return s;
     XmlDocumentWriter writer(path, DocumentStyle::RunningText, WriteForm::W2);
     if (Status s = writer.begin(xmlHeader("SD_TRANSACTIONS")); !s) return s;
     std::string record;
     for (std::size_t row = 0; row < l1.rowCount(); ++row) {
         if (!collectedInCash(l1, row)) continue;
+        const auto day = parseDottedDate(l1.cell(row, 4));
+        if (!day) return unreadableDate(l1, row);  // nothing is in place until finish()
         CashCollection collection;
-        collection.day = *parseDottedDate(l1.cell(row, 4));
+        collection.day = *day;
         collection.kasaKodu = trimBlanks(l1.cell(row, 17));
         collection.kasaIslemNo = l1.cell(row, 16);
         collection.baslik = l1.cell(row, 2) + " Nolu Fatura Tahsilatı";
