@@ -21,7 +21,14 @@ install_missing_packages() {
 }
 
 build_project() {
-    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+    # Optimised for speed: the invoice save is measured against the disk.
+    # A compiler cache, where the machine has one, only saves time.
+    launcher=""
+    if command -v ccache >/dev/null 2>&1; then
+        launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+    fi
+    # shellcheck disable=SC2086
+    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release $launcher >&2
     cmake --build "$ROOT/build" >&2
 }
 
