@@ -89,6 +89,9 @@ TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
     dir.write("brmset.vyk", "\"BRM, 05\"\r\n");
     int told = 0;
     screen.setSpecialCodesListener([&] { ++told; });
+    StokEkrani unloaded(ui, clock, dir.folder(), locations);
+    EXPECT_EQ(unloaded.birimSeti(), "");  // nothing is read before the screen loads
+    EXPECT_EQ(unloaded.ozelKodlar()[0].entries(), std::vector<std::string>{""});
     screen.ekranYukle();
     EXPECT_EQ(screen.birimSeti(), "BRM, 05");
     EXPECT_EQ(told, 1);
