@@ -9,7 +9,7 @@
 namespace kavrel {
 namespace {
 
-int run(const CommandRun& run) {
+int execute(const CommandRun& run) {
     const bool listOnly = run.args.has("--list");
     const auto output = run.args.option("-o");
     if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
@@ -37,7 +37,7 @@ const CommandSpec& cardsCommand() {
         "cari listesini AR_APS belgesine yazar",
         {{"-o", "ÇIKTI", "yazılacak belge", true},
          {"--list", "", "yazmak yerine cari listesini yazdırır"}},
-        run,
+        execute,
     };
     return spec;
 }

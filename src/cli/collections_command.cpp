@@ -56,7 +56,7 @@ bool tickRows(CariFisEkrani& screen, const std::set<long>& numbers, std::ostream
     return true;
 }
 
-int run(const CommandRun& run) {
+int execute(const CommandRun& run) {
     const bool listOnly = run.args.has("--list");
     const auto output = run.args.option("-o");
     std::optional<std::set<long>> rows;
@@ -95,7 +95,7 @@ const CommandSpec& collectionsCommand() {
          {"--sheet", "SAYFA", "Exel Sayfa Adı (verilmezse exelsayfano.vyk'deki ad)"},
          {"--rows", "LİSTE", "yazılacak satırların SIRA numaraları (1,3-5); verilmezse tümü"},
          {"--list", "", "yazmak yerine tahsilat listesini yazdırır"}},
-        run,
+        execute,
     };
     return spec;
 }

@@ -123,7 +123,7 @@ bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen)
     return true;
 }
 
-int run(const CommandRun& run, Source source) {
+int execute(const CommandRun& run, Source source) {
     if (const std::string error = usageError(run.args); !error.empty()) return run.usage(error);
     const CliContext& context = run.context;
     const CommandArgs& a = run.args;
@@ -184,7 +184,7 @@ const CommandSpec& invoicesCommand() {
         "DOSYA.bif",
         "dağıtıcı faturalarını fatura ve kasa nakit belgelerine yazar",
         invoiceOptions(),
-        [](const CommandRun& r) { return run(r, Source::DistributorFile); },
+        [](const CommandRun& r) { return execute(r, Source::DistributorFile); },
     };
     return spec;
 }
@@ -195,7 +195,7 @@ const CommandSpec& returnsCommand() {
         "RAPOR.xml",
         "iade raporunu iade faturası belgesine yazar",
         invoiceOptions(),
-        [](const CommandRun& r) { return run(r, Source::ReturnReport); },
+        [](const CommandRun& r) { return execute(r, Source::ReturnReport); },
     };
     return spec;
 }

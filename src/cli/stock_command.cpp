@@ -21,7 +21,7 @@ bool chooseSpecialCodes(StokEkrani& screen, const std::vector<std::string>& code
     return true;
 }
 
-int run(const CommandRun& run) {
+int execute(const CommandRun& run) {
     const bool listOnly = run.args.has("--list");
     const auto output = run.args.option("-o");
     if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
@@ -53,7 +53,7 @@ const CommandSpec& stockCommand() {
         {{"-o", "ÇIKTI", "yazılacak belge", true},
          {"--special-code", "KOD", "en çok beş kez: özel kod, sonra yardımcı kodlar 2-5", false, true},
          {"--list", "", "yazmak yerine stok listesini yazdırır"}},
-        run,
+        execute,
     };
     return spec;
 }
