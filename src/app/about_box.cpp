@@ -43,6 +43,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     logo->setPixmap(emblem(72));
     auto* product = boldLabel(QStringLiteral("Kavrel Logo Aktarım Aracı"), 1.4, this);
     auto* maker = new QLabel(QStringLiteral("Kavrel Yazılım Atölyesi"), this);
+    // The About box has always shown this text of its own; it is not the
+    // program's version (kProgramVersion), which the main window's caption shows.
     auto* version = boldLabel(QStringLiteral("Versiyon 3.66"), 1.0, this);
     version->setObjectName(QStringLiteral("version"));
 

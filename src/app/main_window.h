@@ -7,6 +7,7 @@
 
 #include "app/menu_layout.h"
 #include "app/screen_registry.h"
+#include "common/version.h"
 #include "ui/screen_context.h"
 
 class QAction;
@@ -22,7 +23,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr const char* kCaption = "Kavrel v2.21";
+    static constexpr const char* kCaption = kProgramCaption;
 
     MainWindow(ScreenContext context, ScreenRegistry screens, QWidget* parent = nullptr);
 

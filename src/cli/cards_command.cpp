@@ -7,33 +7,39 @@
 #include "transfer/cards/cari_ekrani.h"
 
 namespace kavrel {
+namespace {
 
-int runCardsCommand(const CliContext& context, const std::vector<std::string>& args) {
-    std::string error;
-    const auto parsed = parseCommandArgs(args, {"-o"}, {"--list"}, error);
-    if (!parsed || parsed->positional.size() != 1) {
-        context.err << "kullanım: kavrel-cli cards GİRDİ -o ÇIKTI [--list]\n";
-        if (!error.empty()) context.err << error << '\n';
-        return kExitUsage;
-    }
-    const bool listOnly = parsed->has("--list");
-    const auto output = parsed->option("-o");
-    if (!listOnly && !output) {
-        context.err << "kullanım: kavrel-cli cards GİRDİ -o ÇIKTI [--list]\n-o ÇIKTI eksik\n";
-        return kExitUsage;
-    }
+int execute(const CommandRun& run) {
+    const bool listOnly = run.args.has("--list");
+    const auto output = run.args.option("-o");
+    if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
 
-    CliUi ui(context.err);
+    CliUi ui(run.context.err);
     DosyaKonumlari locations;
-    CariEkrani screen(ui, context.clock, context.folder, locations);
-    screen.setSelectedFile(parsed->positional.front());
+    CariEkrani screen(ui, run.context.clock, run.context.folder, locations);
+    screen.ekranYukle();
+    screen.setSelectedFile(run.input());
     if (!screen.caridosyasikoku()) return kExitFailed;
     if (listOnly) {
-        printList(screen.l1, context.out);
+        printList(screen.l1(), run.context.out);
         return kExitDone;
     }
     ui.answerSave(*output);
     return screen.logoXmlKaydet() ? kExitDone : kExitFailed;
+}
+
+}  // namespace
+
+const CommandSpec& cardsCommand() {
+    static const CommandSpec spec{
+        "cards",
+        "GİRDİ",
+        "cari listesini AR_APS belgesine yazar",
+        {{"-o", "ÇIKTI", "yazılacak belge", true},
+         {"--list", "", "yazmak yerine cari listesini yazdırır"}},
+        execute,
+    };
+    return spec;
 }
 
 }  // namespace kavrel

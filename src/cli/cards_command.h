@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "cli/cli_args.h"
+#include "cli/command_spec.h"
 
 namespace kavrel {
 
 // kavrel-cli cards INPUT -o OUT [--list]
-int runCardsCommand(const CliContext& context, const std::vector<std::string>& args);
+const CommandSpec& cardsCommand();
 
 }  // namespace kavrel

@@ -11,9 +11,6 @@
 namespace kavrel {
 namespace {
 
-constexpr const char* kUsage =
-    "kullanım: kavrel-cli collections KİTAP -o ÇIKTI [--sheet SAYFA] [--rows LİSTE] [--list]\n";
-
 bool toNumber(std::string_view text, long& value) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && ptr == text.data() + text.size() && value > 0;
@@ -41,12 +38,12 @@ std::optional<std::set<long>> parseRowList(std::string_view list) {
 }
 
 // Ticks the rows whose number (column 0) is in the list; every number must be there.
-bool tickRows(ListModel& list, const std::set<long>& numbers, std::ostream& err) {
+bool tickRows(CariFisEkrani& screen, const std::set<long>& numbers, std::ostream& err) {
     std::set<long> found;
-    for (std::size_t i = 0; i < list.rowCount(); ++i) {
+    for (std::size_t i = 0; i < screen.l1().rowCount(); ++i) {
         long number = 0;
-        if (toNumber(list.cell(i, 0), number) && numbers.count(number)) {
-            list.setChecked(i, true);
+        if (toNumber(screen.l1().cell(i, 0), number) && numbers.count(number)) {
+            screen.satirIsaretle(i, true);
             found.insert(number);
         }
     }
@@ -59,44 +56,48 @@ bool tickRows(ListModel& list, const std::set<long>& numbers, std::ostream& err)
     return true;
 }
 
-}  // namespace
-
-int runCollectionsCommand(const CliContext& context, const std::vector<std::string>& args) {
-    std::string error;
-    const auto parsed = parseCommandArgs(args, {"-o", "--sheet", "--rows"}, {"--list"}, error);
-    if (!parsed || parsed->positional.size() != 1) {
-        context.err << kUsage << error << (error.empty() ? "" : "\n");
-        return kExitUsage;
-    }
-    const bool listOnly = parsed->has("--list");
-    const auto output = parsed->option("-o");
+int execute(const CommandRun& run) {
+    const bool listOnly = run.args.has("--list");
+    const auto output = run.args.option("-o");
     std::optional<std::set<long>> rows;
-    if (const auto list = parsed->option("--rows")) {
+    if (const auto list = run.args.option("--rows")) {
         rows = parseRowList(*list);
-        if (!rows) {
-            context.err << kUsage << "--rows geçersiz: " << *list << " (örnek: 1,3-5)\n";
-            return kExitUsage;
-        }
+        if (!rows) return run.usage("--rows geçersiz: " + *list + " (örnek: 1,3-5)");
     }
-    if (!listOnly && !output) {
-        context.err << kUsage << "-o ÇIKTI eksik\n";
-        return kExitUsage;
-    }
+    if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
 
-    CliUi ui(context.err);
+    CliUi ui(run.context.err);
     DosyaKonumlari locations;
-    CariFisEkrani screen(ui, context.clock, context.folder, locations);
-    if (const auto sheet = parsed->option("--sheet")) screen.setSayfaAdi(*sheet);
-    screen.setSelectedFile(parsed->positional.front());
+    CariFisEkrani screen(ui, run.context.clock, run.context.folder, locations);
+    screen.ekranYukle();
+    if (const auto sheet = run.args.option("--sheet")) screen.setSayfaAdi(*sheet);
+    screen.setSelectedFile(run.input());
     if (!screen.exeloku()) return kExitFailed;
     if (listOnly) {
-        printList(screen.l1, context.out);
+        printList(screen.l1(), run.context.out);
         return kExitDone;
     }
     if (!rows) screen.setTumunuSec(true);
-    else if (!tickRows(screen.l1, *rows, context.err)) return kExitFailed;
+    else if (!tickRows(screen, *rows, run.context.err)) return kExitFailed;
     ui.answerSave(*output);
     return screen.kasaNakitXmlKaydet() ? kExitDone : kExitFailed;
+}
+
+}  // namespace
+
+const CommandSpec& collectionsCommand() {
+    static const CommandSpec spec{
+        "collections",
+        "KİTAP",
+        "tahsilat listesinin seçili satırlarını (tümü ya da SIRA numaraları: 1,3-5) SD_TRANSACTIONS belgesine "
+        "yazar ve kasa işlem sayacını saklar",
+        {{"-o", "ÇIKTI", "yazılacak belge", true},
+         {"--sheet", "SAYFA", "Exel Sayfa Adı (verilmezse exelsayfano.vyk'deki ad)"},
+         {"--rows", "LİSTE", "yazılacak satırların SIRA numaraları (1,3-5); verilmezse tümü"},
+         {"--list", "", "yazmak yerine tahsilat listesini yazdırır"}},
+        execute,
+    };
+    return spec;
 }
 
 }  // namespace kavrel

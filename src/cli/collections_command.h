@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "cli/cli_args.h"
+#include "cli/command_spec.h"
 
 namespace kavrel {
 
 // kavrel-cli collections BOOK -o OUT [--sheet NAME] [--rows LIST] [--list]
-int runCollectionsCommand(const CliContext& context, const std::vector<std::string>& args);
+const CommandSpec& collectionsCommand();
 
 }  // namespace kavrel

@@ -15,22 +15,6 @@ namespace {
 
 enum class Source { DistributorFile, ReturnReport };
 
-const std::set<std::string> kValueOptions = {"-o",     "--company", "--vat-rate", "--payment-plan", "--type",
-                                             "--special-code", "--from", "--to", "--select", "--invoices",
-                                             "--lines"};
-const std::set<std::string> kFlags = {"--list", "--additional-tax", "--vat", "--vat-into-additional-tax"};
-
-int usage(const CliContext& context, Source source, const std::string& error) {
-    const char* input = source == Source::DistributorFile ? "invoices DOSYA.bif" : "returns RAPOR.xml";
-    context.err << "kullanım: kavrel-cli " << input
-                << " -o ÇIKTI --company FİRMA [--vat-rate ORAN] [--payment-plan KOD] [--type TÜR]\n"
-                   "         [--special-code KOD] [--additional-tax] [--vat] [--vat-into-additional-tax]\n"
-                   "         [--from GG.AA.YYYY --to GG.AA.YYYY] [--select all|einvoice|non-einvoice]\n"
-                   "         [--invoices N1,N2,...] [--list | --lines NUMARA]\n";
-    if (!error.empty()) context.err << error << '\n';
-    return kExitUsage;
-}
-
 std::optional<DateTime> parseDate(const std::string& text) {
     if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
     const auto day = parseWholeNumber(text.substr(0, 2));
@@ -62,7 +46,6 @@ bool isPaymentPlan(const std::string& item, const std::string& wanted) {
 
 // Checks what can be checked before anything is read; the error names the option.
 std::string usageError(const CommandArgs& a) {
-    if (a.positional.size() != 1) return "tek bir girdi dosyası gerekli";
     const bool writes = !a.has("--list") && !a.option("--lines");
     if (writes && !a.option("-o")) return "-o ÇIKTI eksik";
     if (writes && !a.option("--company")) return "--company FİRMA eksik";
@@ -140,12 +123,10 @@ bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen)
     return true;
 }
 
-int run(const CliContext& context, const std::vector<std::string>& args, Source source) {
-    std::string error;
-    const auto parsed = parseCommandArgs(args, kValueOptions, kFlags, error);
-    if (parsed) error = usageError(*parsed);
-    if (!parsed || !error.empty()) return usage(context, source, error);
-    const CommandArgs& a = *parsed;
+int execute(const CommandRun& run, Source source) {
+    if (const std::string error = usageError(run.args); !error.empty()) return run.usage(error);
+    const CliContext& context = run.context;
+    const CommandArgs& a = run.args;
 
     CliUi ui(context.err);
     DosyaKonumlari locations;
@@ -174,14 +155,49 @@ int run(const CliContext& context, const std::vector<std::string>& args, Source 
     return screen.logoXmlKaydet() ? kExitDone : kExitFailed;
 }
 
-}  // namespace
-
-int runInvoicesCommand(const CliContext& context, const std::vector<std::string>& args) {
-    return run(context, args, Source::DistributorFile);
+// The controls of the invoice screen, the same for both commands.
+std::vector<OptionSpec> invoiceOptions() {
+    return {
+        {"-o", "ÇIKTI", "yazılacak belge", true},
+        {"--company", "FİRMA", "Firma Seçimi", true},
+        {"--vat-rate", "ORAN", "Kdv Oranı"},
+        {"--payment-plan", "KOD", "Ödeme Plan Kodu"},
+        {"--type", "TÜR", "fatura türü (varsayılan \"10 (Satış Faturaları)\")"},
+        {"--special-code", "KOD", "Fatura Özel Kodu"},
+        {"--additional-tax", "", "Ek Vergi Uygulansın"},
+        {"--vat", "", "Kdv Uygulansın"},
+        {"--vat-into-additional-tax", "", "Kdv Ek Vergiye Eklensin (öteki ikisini de işaretler)"},
+        {"--from", "GG.AA.YYYY", "tarih aralığının ilk günü (--to ile birlikte)"},
+        {"--to", "GG.AA.YYYY", "tarih aralığının son günü"},
+        {"--select", "all|einvoice|non-einvoice", "işaretlenecek faturalar (varsayılan all)"},
+        {"--invoices", "N1,N2,...", "yalnız bu fatura numaralarını işaretler"},
+        {"--list", "", "yazmak yerine okunan listeyi (l1) yazdırır"},
+        {"--lines", "NUMARA", "yazmak yerine o faturanın kalemlerini (l3) yazdırır"},
+    };
 }
 
-int runReturnsCommand(const CliContext& context, const std::vector<std::string>& args) {
-    return run(context, args, Source::ReturnReport);
+}  // namespace
+
+const CommandSpec& invoicesCommand() {
+    static const CommandSpec spec{
+        "invoices",
+        "DOSYA.bif",
+        "dağıtıcı faturalarını fatura ve kasa nakit belgelerine yazar",
+        invoiceOptions(),
+        [](const CommandRun& r) { return execute(r, Source::DistributorFile); },
+    };
+    return spec;
+}
+
+const CommandSpec& returnsCommand() {
+    static const CommandSpec spec{
+        "returns",
+        "RAPOR.xml",
+        "iade raporunu iade faturası belgesine yazar",
+        invoiceOptions(),
+        [](const CommandRun& r) { return execute(r, Source::ReturnReport); },
+    };
+    return spec;
 }
 
 }  // namespace kavrel

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "cli/cli_args.h"
+#include "cli/command_spec.h"
 
 namespace kavrel {
 
 // kavrel-cli invoices FILE.bif -o OUT --company NAME [options]
-int runInvoicesCommand(const CliContext& context, const std::vector<std::string>& args);
+const CommandSpec& invoicesCommand();
 
 // kavrel-cli returns REPORT.xml -o OUT --company NAME [options]
-int runReturnsCommand(const CliContext& context, const std::vector<std::string>& args);
+const CommandSpec& returnsCommand();
 
 }  // namespace kavrel

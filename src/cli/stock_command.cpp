@@ -9,21 +9,11 @@
 namespace kavrel {
 namespace {
 
-constexpr const char* kUsage =
-    "kullanım: kavrel-cli stock GİRDİ -o ÇIKTI [--special-code KOD]... [--list]\n"
-    "  --special-code en çok beş kez: özel kod, sonra yardımcı kodlar 2-5\n";
-
-int usage(const CliContext& context, const std::string& error) {
-    context.err << kUsage;
-    if (!error.empty()) context.err << error << '\n';
-    return kExitUsage;
-}
-
 // Chooses the given codes in the drop-downs, in order; false after telling
 // which code the stock special-code list does not hold.
 bool chooseSpecialCodes(StokEkrani& screen, const std::vector<std::string>& codes, std::ostream& err) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (screen.ozelKodlar[i].chooseCode(codes[i])) continue;
+        if (screen.ozelKodYaz(i, codes[i])) continue;
         err << StokEkrani::kSpecialCodeLabels[i] << ": \"" << codes[i]
             << "\" stok özel kodları arasında bulunamadı (stokozkod.dbs)\n";
         return false;
@@ -31,33 +21,41 @@ bool chooseSpecialCodes(StokEkrani& screen, const std::vector<std::string>& code
     return true;
 }
 
-}  // namespace
+int execute(const CommandRun& run) {
+    const bool listOnly = run.args.has("--list");
+    const auto output = run.args.option("-o");
+    if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
+    const auto codes = run.args.all("--special-code");
+    if (codes.size() > StokEkrani::kSpecialCodeLabels.size()) return run.usage("en çok beş --special-code verilebilir");
 
-int runStockCommand(const CliContext& context, const std::vector<std::string>& args) {
-    std::string error;
-    const auto parsed = parseCommandArgs(args, {"-o", "--special-code"}, {"--list"}, error);
-    if (!parsed) return usage(context, error);
-    if (parsed->positional.size() != 1) return usage(context, "");
-    const bool listOnly = parsed->has("--list");
-    const auto output = parsed->option("-o");
-    if (!listOnly && !output) return usage(context, "-o ÇIKTI eksik");
-    const auto codes = parsed->all("--special-code");
-    if (codes.size() > StokEkrani::kSpecialCodeLabels.size())
-        return usage(context, "en çok beş --special-code verilebilir");
-
-    CliUi ui(context.err);
+    CliUi ui(run.context.err);
     DosyaKonumlari locations;
-    StokEkrani screen(ui, context.clock, context.folder, locations);
-    screen.yukle();
-    if (!chooseSpecialCodes(screen, codes, context.err)) return kExitFailed;
-    screen.setSelectedFile(parsed->positional.front());
+    StokEkrani screen(ui, run.context.clock, run.context.folder, locations);
+    screen.ekranYukle();
+    if (!chooseSpecialCodes(screen, codes, run.context.err)) return kExitFailed;
+    screen.setSelectedFile(run.input());
     if (!screen.stokdosyasikoku()) return kExitFailed;
     if (listOnly) {
-        printList(screen.l1, context.out);
+        printList(screen.l1(), run.context.out);
         return kExitDone;
     }
     ui.answerSave(*output);
     return screen.logoXmlKaydet() ? kExitDone : kExitFailed;
+}
+
+}  // namespace
+
+const CommandSpec& stockCommand() {
+    static const CommandSpec spec{
+        "stock",
+        "GİRDİ",
+        "stok listesini ITEMS belgesine yazar; özel kod, sonra yardımcı kodlar 2-5 (en çok beş kod)",
+        {{"-o", "ÇIKTI", "yazılacak belge", true},
+         {"--special-code", "KOD", "en çok beş kez: özel kod, sonra yardımcı kodlar 2-5", false, true},
+         {"--list", "", "yazmak yerine stok listesini yazdırır"}},
+        execute,
+    };
+    return spec;
 }
 
 }  // namespace kavrel

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "cli/cli_args.h"
+#include "cli/command_spec.h"
 
 namespace kavrel {
 
 // kavrel-cli stock INPUT -o OUT [--special-code CODE]... [--list]
-int runStockCommand(const CliContext& context, const std::vector<std::string>& args);
+const CommandSpec& stockCommand();
 
 }  // namespace kavrel

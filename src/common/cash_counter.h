@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "common/program_folder.h"
+#include "common/state_files.h"
 #include "common/status.h"
 
 namespace kavrel {
 
-// The cash-register transaction counter: the last number used for
-// cash-register transactions. The invoice screen and the collection screen
-// both read and advance it, so their transaction numbers never repeat.
-inline constexpr const char* kCashCounterFile = "kasacariislemno.vyk";
+// The cash-register transaction counter (kCashCounterFile): the last number
+// used for cash-register transactions. The invoice screen and the collection
+// screen both read and advance it, so their transaction numbers never repeat.
 
 // Reads the counter; a missing or empty file means no number was used yet (0).
 // A value that is not a whole number is an error, not 0: numbering from 0

@@ -63,7 +63,9 @@ public:
     void setAllChecked(bool checked);
     std::size_t checkedCount() const;
 
-    void setListener(Listener* listener) { listener_ = listener; }
+    // Watching a list is no change of it: a view may follow a list that only
+    // its screen model may change.
+    void setListener(Listener* listener) const { listener_ = listener; }
 
 private:
     struct Row {
@@ -75,7 +77,7 @@ private:
 
     std::vector<std::string> headers_;
     std::vector<Row> rows_;
-    Listener* listener_ = nullptr;
+    mutable Listener* listener_ = nullptr;
     int batchDepth_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/version.h"
+
 namespace kavrel {
 
 // None is a plain message box: no icon, and with an empty title the
@@ -40,7 +42,7 @@ public:
 };
 
 // The main window's caption, which some messages carry as their title.
-inline const std::string kProgramTitle = "Kavrel v2.21";
+inline const std::string kProgramTitle = kProgramCaption;
 
 // Messages every screen shows in the same words.
 inline const std::string kTitleWarning = "Dikkat";

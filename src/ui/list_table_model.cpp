@@ -8,10 +8,16 @@ int asRow(std::size_t row) { return static_cast<int>(row); }
 
 }  // namespace
 
-ListTableModel::ListTableModel(ListModel& list, bool checkable, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), checkable_(checkable), shownRows_(asRow(list.rowCount())) {
+ListTableModel::ListTableModel(const ListModel& list, CheckHandler onCheck, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), onCheck_(std::move(onCheck)), shownRows_(asRow(list.rowCount())) {
     list_.setListener(this);
 }
+
+ListTableModel::ListTableModel(ListModel& list, bool checkable, QObject* parent)
+    : ListTableModel(list,
+                     checkable ? CheckHandler([&list](std::size_t row, bool checked) { list.setChecked(row, checked); })
+                               : CheckHandler(),
+                     parent) {}
 
 ListTableModel::~ListTableModel() { list_.setListener(nullptr); }
 
@@ -29,22 +35,22 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     if (!isRow(index)) return {};
     const auto row = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole) return QString::fromStdString(list_.cell(row, static_cast<std::size_t>(index.column())));
-    if (role == Qt::CheckStateRole && checkable_ && index.column() == 0)
+    if (role == Qt::CheckStateRole && checkable() && index.column() == 0)
         return list_.isChecked(row) ? Qt::Checked : Qt::Unchecked;
     return {};
 }
 
 bool ListTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!isRow(index) || !checkable_ || index.column() != 0 || role != Qt::CheckStateRole) return false;
+    if (!isRow(index) || !checkable() || index.column() != 0 || role != Qt::CheckStateRole) return false;
     // The list reports the change back through rowChanged.
-    list_.setChecked(static_cast<std::size_t>(index.row()), value.toInt() == Qt::Checked);
+    onCheck_(static_cast<std::size_t>(index.row()), value.toInt() == Qt::Checked);
     return true;
 }
 
 Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const {
     if (!isRow(index)) return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (checkable_ && index.column() == 0) result |= Qt::ItemIsUserCheckable;
+    if (checkable() && index.column() == 0) result |= Qt::ItemIsUserCheckable;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 
 #include "common/list_model.h"
 
@@ -14,11 +15,19 @@ class ListTableModel : public QAbstractTableModel, private ListModel::Listener {
     Q_OBJECT
 
 public:
+    // Told when the user clicks a row's check box.
+    using CheckHandler = std::function<void(std::size_t row, bool checked)>;
+
+    // A list that only its screen model changes: a click on a row's check
+    // box goes to onCheck, which asks the model; without one the rows have
+    // no check boxes.
+    ListTableModel(const ListModel& list, CheckHandler onCheck, QObject* parent = nullptr);
+    // A list the view may tick itself.
     ListTableModel(ListModel& list, bool checkable, QObject* parent = nullptr);
     ~ListTableModel() override;
 
     const ListModel& list() const { return list_; }
-    bool checkable() const { return checkable_; }
+    bool checkable() const { return static_cast<bool>(onCheck_); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,8 +45,8 @@ private:
 
     bool isRow(const QModelIndex& index) const;
 
-    ListModel& list_;
-    bool checkable_;
+    const ListModel& list_;
+    CheckHandler onCheck_;
     // The list tells about added rows after adding them, while Qt wants to
     // be told before; the views see this count, which moves between the two.
     int shownRows_ = 0;

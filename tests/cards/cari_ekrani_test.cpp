@@ -34,16 +34,16 @@ TEST_F(CariEkraniTest, ReadsEveryLineIntoTheList) {
     EXPECT_EQ(open.request.filter, "Text Dosyaları (txt)|*.txt");
     EXPECT_EQ(open.request.initialFolder, dir.file("txt"));
 
-    ASSERT_EQ(screen.l1.rowCount(), 6u);
-    EXPECT_EQ(screen.l1.columnCount(), 17u);
-    EXPECT_EQ(screen.l1.headers()[1], "Ünvanı");
-    EXPECT_EQ(screen.l1.headers()[16], "Vade Şekli");
-    EXPECT_EQ(screen.l1.cell(0, 0), "12000345");
-    EXPECT_EQ(screen.l1.cell(0, 1), "ACME GIDA  TEKEL VE TİC.");
-    EXPECT_EQ(screen.l1.cell(1, 0), "  1234  ");
-    EXPECT_EQ(screen.l1.cell(2, 0), "");
-    EXPECT_EQ(screen.l1.cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
-    EXPECT_EQ(screen.l1.cell(5, 1), "MEHMET’İN BAKKALI € saat");
+    ASSERT_EQ(screen.l1().rowCount(), 6u);
+    EXPECT_EQ(screen.l1().columnCount(), 17u);
+    EXPECT_EQ(screen.l1().headers()[1], "Ünvanı");
+    EXPECT_EQ(screen.l1().headers()[16], "Vade Şekli");
+    EXPECT_EQ(screen.l1().cell(0, 0), "12000345");
+    EXPECT_EQ(screen.l1().cell(0, 1), "ACME GIDA  TEKEL VE TİC.");
+    EXPECT_EQ(screen.l1().cell(1, 0), "  1234  ");
+    EXPECT_EQ(screen.l1().cell(2, 0), "");
+    EXPECT_EQ(screen.l1().cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
+    EXPECT_EQ(screen.l1().cell(5, 1), "MEHMET’İN BAKKALI € saat");
     EXPECT_EQ(screen.rowCountText(), "6");
     EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{6}));
     EXPECT_EQ(ui.progressValues.back(), 0);
@@ -54,14 +54,14 @@ TEST_F(CariEkraniTest, ReadsEveryLineIntoTheList) {
 TEST_F(CariEkraniTest, CancelledDialogKeepsTheList) {
     ASSERT_TRUE(readFixture());
     EXPECT_FALSE(screen.cariDosyasiAc());
-    EXPECT_EQ(screen.l1.rowCount(), 6u);
+    EXPECT_EQ(screen.l1().rowCount(), 6u);
 }
 
 TEST_F(CariEkraniTest, UnreadableFileIsReported) {
     ASSERT_TRUE(readFixture());
     ui.fileAnswers.push_back(dir.file("yok.txt"));
     EXPECT_FALSE(screen.cariDosyasiAc());
-    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
     EXPECT_EQ(screen.rowCountText(), "0");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);

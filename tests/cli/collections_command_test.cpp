@@ -2,27 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
+#include "cli/cli_test_support.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
 
 namespace kavrel {
 namespace {
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
-
-// The batch tool writes the real time; the expected file was made at 09:05:03.
-std::string withFixedTime(std::string xml) {
-    const std::pair<const char*, const char*> fields[] = {
-        {"HOUR", "9"}, {"MINUTE", "5"}, {"HOUR_CREATED", "9"}, {"MIN_CREATED", "5"}, {"SEC_CREATED", "3"}};
-    for (const auto& [tag, value] : fields) {
-        const std::string t(tag);
-        xml = std::regex_replace(xml, std::regex("<" + t + ">[0-9]+</" + t + ">"),
-                                 "<" + t + ">" + value + "</" + t + ">");
-    }
-    return xml;
-}
 
 class CollectionsCommand : public testing::Test {
 protected:
@@ -31,20 +17,25 @@ protected:
         dir.write("kasacariislemno.vyk", " 41 \r\n");
     }
 
-    int run(const std::string& args) {
-        return test::runCli("--dir " + quoted(dir.path()) + " collections " + args, out, err);
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "collections");
+        const int status = cli(args);
+        out = cli.out;
+        err = cli.err;
+        return status;
     }
 
-    std::string book(const std::string& ext = "xlsx") const { return quoted(test::fixture("vouchers/tahsilat." + ext)); }
+    std::string book(const std::string& ext = "xlsx") const { return test::fixture("vouchers/tahsilat." + ext); }
 
     test::TempFolder dir;
+    test::CliRunner cli{dir.path()};
     std::string out, err;
 };
 
 TEST_F(CollectionsCommand, WritesTheChosenRowsAndStoresTheCounter) {
-    ASSERT_EQ(run(book("xls") + " --sheet Tahsilat --rows 1,3 -o " + quoted(dir.file("kasa"))), 0) << err;
+    ASSERT_EQ(run({book("xls"), "--sheet", "Tahsilat", "--rows", "1,3", "-o", dir.file("kasa")}), 0) << err;
     const std::string expected = test::readBytes(test::fixture("vouchers/kasa-nakit-expected.xml"));
-    const std::string actual = withFixedTime(test::readBytes(dir.file("kasa.xml")));
+    const std::string actual = test::readBytes(dir.file("kasa.xml"));
     EXPECT_EQ(expected, actual) << test::firstDifference(expected, actual);
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 44 \r\n");
     EXPECT_EQ(err, "");
@@ -52,14 +43,14 @@ TEST_F(CollectionsCommand, WritesTheChosenRowsAndStoresTheCounter) {
 
 TEST_F(CollectionsCommand, WritesEveryRowWithoutARowList) {
     dir.write("exelsayfano.vyk", "Tahsilat\r\n");
-    ASSERT_EQ(run(book() + " -o " + quoted(dir.file("k.xml"))), 0) << err;
+    ASSERT_EQ(run({book(), "-o", dir.file("k.xml")}), 0) << err;
     const std::string xml = test::readBytes(dir.file("k.xml"));
     EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), 2 + 3 * 57 + 2);  // three records of 57 lines
     EXPECT_NE(xml.find("<TRANNO>NT000043</TRANNO>"), std::string::npos);
 }
 
 TEST_F(CollectionsCommand, ListPrintsTheRowsAndStoresNothing) {
-    ASSERT_EQ(run(book() + " --sheet Tahsilat --list"), 0) << err;
+    ASSERT_EQ(run({book(), "--sheet", "Tahsilat", "--list"}), 0) << err;
     EXPECT_EQ(out,
               "1\t09.05.2024\t120.01.001\tKayseri Bayi\t1250,5000\tNT000042\tKN000042\tK01\n"
               "2\t07.03.2024\t120.01.002\t\t2501,0000\tNT000043\tKN000043\tK01\n"
@@ -69,27 +60,27 @@ TEST_F(CollectionsCommand, ListPrintsTheRowsAndStoresNothing) {
 }
 
 TEST_F(CollectionsCommand, ExitStatuses) {
-    const std::string o = " -o " + quoted(dir.file("k.xml"));
+    const std::string o = dir.file("k.xml");
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
         std::string message;  // part of stderr
     };
     const Case cases[] = {
-        {book() + o, 1, "tahsilat.xlsx dosyasında Sayfa1 adlı sayfa bulunamadı"},
-        {book() + " --sheet Tahsilat --rows 1,7" + o, 1, "7 numaralı satır yok"},
-        {book() + " --sheet Başlık" + o, 1, "Cari Haraket Listesinde Kayıt Bulunamadı...!"},
-        {quoted(dir.file("yok.xlsx")) + " --sheet Tahsilat" + o, 1, "yok.xlsx dosyası açılamadı"},
-        {book() + " --sheet Tahsilat --rows 1", 2, "-o ÇIKTI eksik"},
-        {book() + " --sheet Tahsilat --rows 3-1" + o, 2, "--rows geçersiz: 3-1"},
-        {book() + " --sheet Tahsilat --rows 1,,2" + o, 2, "--rows geçersiz"},
-        {book() + " --sheet Tahsilat --rows x" + o, 2, "--rows geçersiz"},
-        {"--sheet Tahsilat" + o, 2, "kullanım"},
-        {book() + " --bogus" + o, 2, "bilinmeyen seçenek: --bogus"},
+        {{book(), "-o", o}, 1, "tahsilat.xlsx dosyasında Sayfa1 adlı sayfa bulunamadı"},
+        {{book(), "--sheet", "Tahsilat", "--rows", "1,7", "-o", o}, 1, "7 numaralı satır yok"},
+        {{book(), "--sheet", "Başlık", "-o", o}, 1, "Cari Haraket Listesinde Kayıt Bulunamadı...!"},
+        {{dir.file("yok.xlsx"), "--sheet", "Tahsilat", "-o", o}, 1, "yok.xlsx dosyası açılamadı"},
+        {{book(), "--sheet", "Tahsilat", "--rows", "1"}, 2, "-o ÇIKTI eksik"},
+        {{book(), "--sheet", "Tahsilat", "--rows", "3-1", "-o", o}, 2, "--rows geçersiz: 3-1"},
+        {{book(), "--sheet", "Tahsilat", "--rows", "1,,2", "-o", o}, 2, "--rows geçersiz"},
+        {{book(), "--sheet", "Tahsilat", "--rows", "x", "-o", o}, 2, "--rows geçersiz"},
+        {{"--sheet", "Tahsilat", "-o", o}, 2, "kullanım"},
+        {{book(), "--bogus", "-o", o}, 2, "bilinmeyen seçenek: --bogus"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(run(c.args), c.status) << c.args;
-        EXPECT_NE(err.find(c.message), std::string::npos) << c.args << "\n" << err;
+        EXPECT_EQ(run(c.args), c.status) << testing::PrintToString(c.args);
+        EXPECT_NE(err.find(c.message), std::string::npos) << testing::PrintToString(c.args) << "\n" << err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("k.xml")));
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");

@@ -2,31 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
-#include "common/clock.h"
-#include "common/date_text.h"
+#include "cli/cli_test_support.h"
 #include "invoice/invoice_test_support.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
 
 namespace kavrel {
 namespace {
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
-
-// The batch tool writes with the real clock; the expected files were made at
-// 07.03.2024 09:05:03. Invoice dates in DATE_CREATED of cash collections stay.
-std::string withFixedTime(std::string xml) {
-    const auto set = [&](const std::string& element, const std::string& pattern, const std::string& value) {
-        xml = std::regex_replace(xml, std::regex("<" + element + ">" + pattern + "<"), "<" + element + ">" + value + "<");
-    };
-    for (const char* element : {"HOUR", "HOUR_CREATED"}) set(element, "[0-9]+", "9");
-    for (const char* element : {"MINUTE", "MIN_CREATED"}) set(element, "[0-9]+", "5");
-    set("SEC_CREATED", "[0-9]+", "3");
-    set("DATE_CREATED", dottedDate(SystemClock().now()), "07.03.2024");
-    return xml;
-}
 
 // The cells of one printed row.
 std::vector<std::string> cells(const std::string& line) {
@@ -56,26 +39,32 @@ protected:
         dir.write("iadefisno.vyk", " 17 \r\n");
     }
 
-    int cli(const std::string& arguments) { return test::runCli("--dir " + quoted(dir.path()) + " " + arguments, out, err); }
+    int cli(const std::vector<std::string>& args) {
+        const int status = runner(args);
+        out = runner.out;
+        err = runner.err;
+        return status;
+    }
 
-    static std::string example() { return quoted(test::fixture("invoice/ornek.bif")); }
-    static std::string report() { return quoted(test::fixture("invoice/iade.xml")); }
-    std::string output(const std::string& name) const { return quoted(dir.file(name)); }
+    static std::string example() { return test::fixture("invoice/ornek.bif"); }
+    static std::string report() { return test::fixture("invoice/iade.xml"); }
+    std::string output(const std::string& name) const { return dir.file(name); }
 
     test::TempFolder dir;
+    test::CliRunner runner{dir.path()};
     std::string out, err;
 };
 
 TEST_F(InvoiceCommandsTest, WritesTheInvoiceAndCashDocuments) {
-    ASSERT_EQ(cli("invoices " + example() + " -o " + output("f.xml") +
-                  " --company MERKEZ --vat-rate 18 --payment-plan P30 --special-code OZ1 --vat-into-additional-tax"),
+    ASSERT_EQ(cli({"invoices", example(), "-o", output("f.xml"), "--company", "MERKEZ", "--vat-rate", "18", "--payment-plan",
+                   "P30", "--special-code", "OZ1", "--vat-into-additional-tax"}),
               0)
         << err;
     const std::string expected = withoutEInvoiceMarkers(test::readBytes(test::fixture("invoice/fatura-expected.xml")));
-    const std::string actual = withFixedTime(test::readBytes(dir.file("f.xml")));
+    const std::string actual = test::readBytes(dir.file("f.xml"));
     EXPECT_EQ(actual, expected) << test::firstDifference(expected, actual);
     const std::string cashExpected = test::readBytes(test::fixture("invoice/fatura-expected-KASANAKIT.xml"));
-    const std::string cash = withFixedTime(test::readBytes(dir.file("f-KASANAKIT.xml")));
+    const std::string cash = test::readBytes(dir.file("f-KASANAKIT.xml"));
     EXPECT_EQ(cash, cashExpected) << test::firstDifference(cashExpected, cash);
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 44 \r\n");
     // Warnings of the screen go to stderr without changing the status.
@@ -85,7 +74,7 @@ TEST_F(InvoiceCommandsTest, WritesTheInvoiceAndCashDocuments) {
 }
 
 TEST_F(InvoiceCommandsTest, ListPrintsTheInvoiceList) {
-    ASSERT_EQ(cli("invoices " + example() + " --list -o ignored.xml"), 0) << err;
+    ASSERT_EQ(cli({"invoices", example(), "--list", "-o", "ignored.xml"}), 0) << err;
     EXPECT_EQ(lineCount(out), 2u);
     EXPECT_EQ(out.substr(0, out.find('\n')),
               "120.01.005\tÖRNEK BÜFE\tA000123\t\t15.03.2024\t005\tS0012\t\t1234,5000\t34,5000\t216,0000\t1200,0000\t\t"
@@ -93,13 +82,13 @@ TEST_F(InvoiceCommandsTest, ListPrintsTheInvoiceList) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("ignored.xml")));
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
 
-    ASSERT_EQ(cli("invoices " + example() + " --list --from 16.03.2024 --to 31.03.2024"), 0) << err;
+    ASSERT_EQ(cli({"invoices", example(), "--list", "--from", "16.03.2024", "--to", "31.03.2024"}), 0) << err;
     EXPECT_EQ(lineCount(out), 1u);
     EXPECT_EQ(out.substr(0, 11), "120.01.007\t");
 }
 
 TEST_F(InvoiceCommandsTest, LinesPrintsTheWorkingLinesWithTheGivenBoxes) {
-    ASSERT_EQ(cli("invoices " + example() + " --lines A000123 --vat-into-additional-tax"), 0) << err;
+    ASSERT_EQ(cli({"invoices", example(), "--lines", "A000123", "--vat-into-additional-tax"}), 0) << err;
     ASSERT_EQ(lineCount(out), 2u);
     const auto first = cells(out.substr(0, out.find('\n')));
     ASSERT_EQ(first.size(), 33u);
@@ -108,13 +97,13 @@ TEST_F(InvoiceCommandsTest, LinesPrintsTheWorkingLinesWithTheGivenBoxes) {
                                         "KOLI"}));
     EXPECT_EQ(first[30], "116,5254");
 
-    ASSERT_EQ(cli("invoices " + example() + " --lines A000123"), 0) << err;
+    ASSERT_EQ(cli({"invoices", example(), "--lines", "A000123"}), 0) << err;
     EXPECT_EQ(cells(out.substr(0, out.find('\n')))[3], "48");
 }
 
 TEST_F(InvoiceCommandsTest, SelectingInvoices) {
-    ASSERT_EQ(cli("invoices " + example() + " -o " + output("a.xml") +
-                  " --company MERKEZ --select non-einvoice --invoices A000124,"),
+    ASSERT_EQ(cli({"invoices", example(), "-o", output("a.xml"), "--company", "MERKEZ", "--select", "non-einvoice",
+                   "--invoices", "A000124,"}),
               0)
         << err;
     const std::string doc = test::readBytes(dir.file("a.xml"));
@@ -122,24 +111,24 @@ TEST_F(InvoiceCommandsTest, SelectingInvoices) {
     EXPECT_NE(doc.find("<NUMBER>A000124</NUMBER>"), std::string::npos);
 
     // Without a Logo connection no customer is an e-invoice customer.
-    EXPECT_EQ(cli("invoices " + example() + " -o " + output("b.xml") + " --company MERKEZ --select einvoice"), 1);
+    EXPECT_EQ(cli({"invoices", example(), "-o", output("b.xml"), "--company", "MERKEZ", "--select", "einvoice"}), 1);
     EXPECT_NE(err.find("Fatura Listesinden Seçim Yapılması Gerekiyor...!"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("b.xml")));
 
-    EXPECT_EQ(cli("invoices " + example() + " -o " + output("c.xml") + " --company MERKEZ --invoices A000123,X9"), 1);
+    EXPECT_EQ(cli({"invoices", example(), "-o", output("c.xml"), "--company", "MERKEZ", "--invoices", "A000123,X9"}), 1);
     EXPECT_NE(err.find("X9"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("c.xml")));
 }
 
 TEST_F(InvoiceCommandsTest, TypeChoosesPurchaseInvoices) {
-    ASSERT_EQ(cli("invoices " + example() + " -o " + output("p.xml") + " --company MERKEZ --type '20 (Alış Faturaları)'"),
+    ASSERT_EQ(cli({"invoices", example(), "-o", output("p.xml"), "--company", "MERKEZ", "--type", "20 (Alış Faturaları)"}),
               0)
         << err;
     EXPECT_NE(test::readBytes(dir.file("p.xml")).find("<PURCHASE_INVOICES>\r\n"), std::string::npos);
 }
 
 TEST_F(InvoiceCommandsTest, ReturnsWritesTheReturnDocumentAndItsCounter) {
-    ASSERT_EQ(cli("returns " + report() + " -o " + output("r.xml") + " --company MERKEZ --vat"), 0) << err;
+    ASSERT_EQ(cli({"returns", report(), "-o", output("r.xml"), "--company", "MERKEZ", "--vat"}), 0) << err;
     const std::string doc = test::readBytes(dir.file("r.xml"));
     EXPECT_NE(doc.find("<NUMBER>0000000018</NUMBER>"), std::string::npos);
     EXPECT_NE(doc.find("<PRICE>4.0678</PRICE>"), std::string::npos);
@@ -147,44 +136,45 @@ TEST_F(InvoiceCommandsTest, ReturnsWritesTheReturnDocumentAndItsCounter) {
     EXPECT_EQ(test::readBytes(dir.file("iadefisno.vyk")), " 19 \r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("r-KASANAKIT.xml")));
 
-    ASSERT_EQ(cli("returns " + report() + " --list"), 0) << err;
+    ASSERT_EQ(cli({"returns", report(), "--list"}), 0) << err;
     EXPECT_EQ(lineCount(out), 2u);
     EXPECT_EQ(out.substr(0, out.find('\t', 30)), "120.01.005\tÖRNEK BÜFE\t0000000020");
-    ASSERT_EQ(cli("returns " + report() + " --lines 0000000021"), 0) << err;
+    ASSERT_EQ(cli({"returns", report(), "--lines", "0000000021"}), 0) << err;
     EXPECT_EQ(lineCount(out), 2u);
     EXPECT_EQ(out.substr(0, 12), "U200\tURUN B\t");
 }
 
 TEST_F(InvoiceCommandsTest, ExitStatuses) {
-    const std::string bad = quoted(dir.write("bad.bif", test::bifFile({test::BifHeader{.total = "x"}.line()})));
+    const std::string bad = dir.write("bad.bif", test::bifFile({test::BifHeader{.total = "x"}.line()}));
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
     };
+    const std::string e = example();
     const Case cases[] = {
-        {"invoices " + example() + " --company MERKEZ", 2},
-        {"invoices " + example() + " -o x.xml", 2},
-        {"invoices -o x.xml --company MERKEZ", 2},
-        {"invoices " + example() + " --list --from 01.03.2024", 2},
-        {"invoices " + example() + " --list --from 1.3.2024 --to 31.03.2024", 2},
-        {"invoices " + example() + " --list --select some", 2},
-        {"invoices " + example() + " --list --bogus", 2},
-        {"returns " + report() + " --lines", 2},
-        {"invoices " + example() + " -o " + output("x.xml") + " --company YOK", 1},
-        {"invoices " + example() + " -o " + output("x.xml") + " --company MERKEZ --vat-rate 8", 1},
-        {"invoices " + example() + " -o " + output("x.xml") + " --company MERKEZ --payment-plan P99", 1},
-        {"invoices " + quoted(dir.file("yok.bif")) + " --list", 1},
-        {"invoices " + bad + " --list", 1},
-        {"returns " + quoted(dir.file("yok.xml")) + " --list", 1},
-        {"invoices " + example() + " --lines YOK123", 1},
-        {"returns " + report() + " --lines 9999999999", 1},
-        {"invoices " + example() + " -o " + output("yok/x.xml") + " --company MERKEZ", 1},
-        {"invoices " + example() + " --list --payment-plan " + quoted("1<>P30"), 0},
+        {{"invoices", e, "--company", "MERKEZ"}, 2},
+        {{"invoices", e, "-o", "x.xml"}, 2},
+        {{"invoices", "-o", "x.xml", "--company", "MERKEZ"}, 2},
+        {{"invoices", e, "--list", "--from", "01.03.2024"}, 2},
+        {{"invoices", e, "--list", "--from", "1.3.2024", "--to", "31.03.2024"}, 2},
+        {{"invoices", e, "--list", "--select", "some"}, 2},
+        {{"invoices", e, "--list", "--bogus"}, 2},
+        {{"returns", report(), "--lines"}, 2},
+        {{"invoices", e, "-o", output("x.xml"), "--company", "YOK"}, 1},
+        {{"invoices", e, "-o", output("x.xml"), "--company", "MERKEZ", "--vat-rate", "8"}, 1},
+        {{"invoices", e, "-o", output("x.xml"), "--company", "MERKEZ", "--payment-plan", "P99"}, 1},
+        {{"invoices", dir.file("yok.bif"), "--list"}, 1},
+        {{"invoices", bad, "--list"}, 1},
+        {{"returns", dir.file("yok.xml"), "--list"}, 1},
+        {{"invoices", e, "--lines", "YOK123"}, 1},
+        {{"returns", report(), "--lines", "9999999999"}, 1},
+        {{"invoices", e, "-o", output("yok/x.xml"), "--company", "MERKEZ"}, 1},
+        {{"invoices", e, "--list", "--payment-plan", "1<>P30"}, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cli(c.args), c.status) << c.args << "\n" << err;
+        EXPECT_EQ(cli(c.args), c.status) << testing::PrintToString(c.args) << "\n" << err;
         if (c.status != 0) {
-            EXPECT_FALSE(err.empty()) << c.args;
+            EXPECT_FALSE(err.empty()) << testing::PrintToString(c.args);
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.xml")));

@@ -154,7 +154,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         readWorkbook(w);
-        const ListModel& l1 = w.model().l1;
+        const ListModel& l1 = w.model().l1();
 
         clickCheckBox(*listView(w), 1);
         QVERIFY(l1.isChecked(1));

@@ -177,7 +177,7 @@ private slots:
 
         auto* again = qobject_cast<CariWindow*>(w.openScreen("crtrans"));
         QVERIFY(again != nullptr);
-        QCOMPARE(again->model().l1.rowCount(), std::size_t{0});
+        QCOMPARE(again->model().l1().rowCount(), std::size_t{0});
         QCOMPARE(w.area().subWindowList().size(), 1);
     }
 

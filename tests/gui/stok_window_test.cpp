@@ -85,8 +85,8 @@ private slots:
         QVERIFY(bed->ui.messages.empty());
 
         specialCode(w, 2)->setCurrentIndex(2);
-        QCOMPARE(w.model().ozelKodlar[1].code(), std::string("Ç01"));
-        QCOMPARE(w.model().ozelKodlar[0].code(), std::string());
+        QCOMPARE(w.model().ozelKodlar()[1].code(), std::string("Ç01"));
+        QCOMPARE(w.model().ozelKodlar()[0].code(), std::string());
 
         // The special-code screen added a code and reloads them on closing.
         QVERIFY(test::addStockSpecialCodes(bed->dir.folder(), {{"Palet", "B01"}}));
@@ -94,7 +94,7 @@ private slots:
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(entries(specialCode(w, n)), QStringList({"", "A01- Koli", "Ç01- Şişe", "B01- Palet"}));
         QCOMPARE(specialCode(w, 2)->currentText(), QStringLiteral("Ç01- Şişe"));
-        QCOMPARE(w.model().ozelKodlar[1].code(), std::string("Ç01"));
+        QCOMPARE(w.model().ozelKodlar()[1].code(), std::string("Ç01"));
     }
 
     void withoutStoredCodesTheDropDownsHoldTheEmptyEntry() {

@@ -19,11 +19,11 @@ protected:
     void prepareFixtureSettings() {
         dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
         ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
-        screen.yukle();
-        ASSERT_TRUE(screen.ozelKodlar[0].chooseCode("A-1"));
-        ASSERT_TRUE(screen.ozelKodlar[2].chooseCode("B01"));
-        ASSERT_TRUE(screen.ozelKodlar[3].chooseCode("Ç01"));
-        ASSERT_TRUE(screen.ozelKodlar[4].chooseCode("D&1"));
+        screen.ekranYukle();
+        ASSERT_TRUE(screen.ozelKodYaz(0, "A-1"));
+        ASSERT_TRUE(screen.ozelKodYaz(2, "B01"));
+        ASSERT_TRUE(screen.ozelKodYaz(3, "Ç01"));
+        ASSERT_TRUE(screen.ozelKodYaz(4, "D&1"));
     }
 
     bool readFixture() {
@@ -46,19 +46,19 @@ TEST_F(StokEkraniTest, ReadsEveryLineIntoTheList) {
     EXPECT_EQ(open.request.filter, "Text Dosyaları (txt)|*.txt");
     EXPECT_EQ(open.request.initialFolder, dir.file("txt"));
 
-    EXPECT_EQ(screen.l1.headers(),
+    EXPECT_EQ(screen.l1().headers(),
               (std::vector<std::string>{"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}));
-    ASSERT_EQ(screen.l1.rowCount(), 8u);
-    EXPECT_EQ(screen.l1.cells(0), (std::vector<std::string>{"1", "1001", "ÇİKOLATALI GOFRET 40 GR", "ADET", "1.000",
+    ASSERT_EQ(screen.l1().rowCount(), 8u);
+    EXPECT_EQ(screen.l1().cells(0), (std::vector<std::string>{"1", "1001", "ÇİKOLATALI GOFRET 40 GR", "ADET", "1.000",
                                                             "18"}));
-    EXPECT_EQ(screen.l1.cells(1), (std::vector<std::string>{"2", "1002", "ŞEKER & TATLI <KOLİ>", "KOLİ", "0.000",
+    EXPECT_EQ(screen.l1().cells(1), (std::vector<std::string>{"2", "1002", "ŞEKER & TATLI <KOLİ>", "KOLİ", "0.000",
                                                             " 8"}));
-    EXPECT_EQ(screen.l1.cell(2, 2), "MEHMET’İN € saat kdv stokkod");
-    EXPECT_EQ(screen.l1.cell(4, 2), "  İÇİ BOŞ");
-    EXPECT_EQ(screen.l1.cell(4, 4), "12.500");
-    EXPECT_EQ(screen.l1.cells(5), (std::vector<std::string>{"6", "", "", "", "", ""}));
-    EXPECT_EQ(screen.l1.cells(6), (std::vector<std::string>{"7", "", "", "", "", ""}));
-    EXPECT_EQ(screen.l1.cells(7), (std::vector<std::string>{"8", "1006", "KISA AÇIKLAMA", "", "", ""}));
+    EXPECT_EQ(screen.l1().cell(2, 2), "MEHMET’İN € saat kdv stokkod");
+    EXPECT_EQ(screen.l1().cell(4, 2), "  İÇİ BOŞ");
+    EXPECT_EQ(screen.l1().cell(4, 4), "12.500");
+    EXPECT_EQ(screen.l1().cells(5), (std::vector<std::string>{"6", "", "", "", "", ""}));
+    EXPECT_EQ(screen.l1().cells(6), (std::vector<std::string>{"7", "", "", "", "", ""}));
+    EXPECT_EQ(screen.l1().cells(7), (std::vector<std::string>{"8", "1006", "KISA AÇIKLAMA", "", "", ""}));
     EXPECT_EQ(screen.rowCountText(), "8");
     EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{8}));
     EXPECT_EQ(ui.progressValues.back(), 0);
@@ -70,14 +70,14 @@ TEST_F(StokEkraniTest, CancelledDialogKeepsTheList) {
     ASSERT_TRUE(readFixture());
     EXPECT_FALSE(screen.stokDosyasiAc());
     EXPECT_EQ(ui.dialogs.back().request.proposedName, "stok.txt");
-    EXPECT_EQ(screen.l1.rowCount(), 8u);
+    EXPECT_EQ(screen.l1().rowCount(), 8u);
 }
 
 TEST_F(StokEkraniTest, UnreadableFileIsReported) {
     ASSERT_TRUE(readFixture());
     ui.fileAnswers.push_back(dir.file("yok.txt"));
     EXPECT_FALSE(screen.stokDosyasiAc());
-    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
     EXPECT_EQ(screen.rowCountText(), "0");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
@@ -89,10 +89,13 @@ TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
     dir.write("brmset.vyk", "\"BRM, 05\"\r\n");
     int told = 0;
     screen.setSpecialCodesListener([&] { ++told; });
-    screen.yukle();
+    StokEkrani unloaded(ui, clock, dir.folder(), locations);
+    EXPECT_EQ(unloaded.birimSeti(), "");  // nothing is read before the screen loads
+    EXPECT_EQ(unloaded.ozelKodlar()[0].entries(), std::vector<std::string>{""});
+    screen.ekranYukle();
     EXPECT_EQ(screen.birimSeti(), "BRM, 05");
     EXPECT_EQ(told, 1);
-    for (const auto& choice : screen.ozelKodlar) {
+    for (const auto& choice : screen.ozelKodlar()) {
         EXPECT_EQ(choice.entries(), (std::vector<std::string>{"", "A01- Koli", "B01- Palet"}));
         EXPECT_EQ(choice.current(), 0u);
     }
@@ -101,21 +104,21 @@ TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
 
 TEST_F(StokEkraniTest, MissingSettingsLeaveTheUnitSetEmptyAndOnlyTheEmptyEntry) {
     screen.setBirimSeti("ESKİ");
-    screen.yukle();
+    screen.ekranYukle();
     EXPECT_EQ(screen.birimSeti(), "");
-    for (const auto& choice : screen.ozelKodlar) EXPECT_EQ(choice.entries(), std::vector<std::string>{""});
+    for (const auto& choice : screen.ozelKodlar()) EXPECT_EQ(choice.entries(), std::vector<std::string>{""});
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(StokEkraniTest, UnreadableSpecialCodesAreReportedAndLeaveTheEmptyEntry) {
     ASSERT_TRUE(test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}}));
-    screen.yukle();
-    screen.ozelKodlar[0].setCurrent(1);
+    screen.ekranYukle();
+    screen.ozelKodSec(0, 1);
     std::filesystem::remove(dir.file("stokozkod.dbs"));
     dir.write("stokozkod.dbs", std::string(200, 'x'));
     screen.ozkodyukle();
-    EXPECT_EQ(screen.ozelKodlar[0].entries(), std::vector<std::string>{""});
-    EXPECT_EQ(screen.ozelKodlar[0].code(), "");
+    EXPECT_EQ(screen.ozelKodlar()[0].entries(), std::vector<std::string>{""});
+    EXPECT_EQ(screen.ozelKodlar()[0].code(), "");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_NE(ui.lastMessage().text.find(dir.file("stokozkod.dbs")), std::string::npos);
 }

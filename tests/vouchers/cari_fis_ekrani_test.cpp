@@ -26,6 +26,8 @@ bool prepareFolder(const test::TempFolder& dir) {
 
 class CariFisEkraniTest : public testing::Test {
 protected:
+    CariFisEkraniTest() { screen.ekranYukle(); }
+
     // Reads the collection sheet of a committed workbook.
     bool readBook(const std::string& name = "tahsilat.xlsx") {
         screen.setSayfaAdi("Tahsilat");
@@ -50,6 +52,8 @@ TEST_F(CariFisEkraniTest, LoadsSheetNameAndCashRegisterCode) {
     dir.write("exelsayfano.vyk", "Sayfa 1, yedek\r\n");
     std::filesystem::remove(dir.file("kasa.vyk"));
     CariFisEkrani again(ui, clock, dir.folder(), locations);
+    EXPECT_EQ(again.sayfaAdi(), "");  // nothing is read before the screen loads
+    again.ekranYukle();
     EXPECT_EQ(again.sayfaAdi(), "Sayfa 1");
     EXPECT_EQ(again.kasaKodu(), "");
 }
@@ -60,11 +64,13 @@ TEST_F(CariFisEkraniTest, StoresTheSheetNameAndDisablesItsButton) {
     ASSERT_TRUE(screen.sayfaAdiKaydet());
     EXPECT_FALSE(screen.sayfaAdiKaydetEtkin());
     CariFisEkrani again(ui, clock, dir.folder(), locations);
+    again.ekranYukle();
     EXPECT_EQ(again.sayfaAdi(), "Tahsilat, yedek");
 }
 
 TEST_F(CariFisEkraniTest, AFailedSheetNameStoreKeepsTheButtonAndSaysSo) {
     CariFisEkrani elsewhere(ui, clock, ProgramFolder(dir.file("yok")), locations);
+    elsewhere.ekranYukle();
     elsewhere.setSayfaAdi("Tahsilat");
     EXPECT_FALSE(elsewhere.sayfaAdiKaydet());
     EXPECT_TRUE(elsewhere.sayfaAdiKaydetEtkin());
@@ -86,12 +92,12 @@ TEST_P(ReadBothFormats, ReadsEveryRowNumberedFromTheCounter) {
         {"2", "07.03.2024", "120.01.002", "", "2501,0000", "NT000043", "KN000043", "K01"},
         {"3", "09.05.2024", "120.01.003", "ÖZTÜRK ŞEKERCİLİK", "1250,5000", "NT000044", "KN000044", "K01"},
     };
-    ASSERT_EQ(screen.l1.rowCount(), expected.size());
+    ASSERT_EQ(screen.l1().rowCount(), expected.size());
     for (std::size_t r = 0; r < expected.size(); ++r) {
-        EXPECT_EQ(screen.l1.cells(r), expected[r]) << "row " << r;
-        EXPECT_FALSE(screen.l1.isChecked(r));
+        EXPECT_EQ(screen.l1().cells(r), expected[r]) << "row " << r;
+        EXPECT_FALSE(screen.l1().isChecked(r));
     }
-    EXPECT_EQ(screen.l1.headers(), (std::vector<std::string>{"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR",
+    EXPECT_EQ(screen.l1().headers(), (std::vector<std::string>{"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR",
                                                             "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}));
     EXPECT_EQ(screen.rowCountText(), "3");
     EXPECT_EQ(screen.kasaSayaci(), 44);
@@ -107,7 +113,7 @@ TEST_P(ReadBothFormats, AMissingSheetIsNamedAndTheListEmptied) {
     EXPECT_FALSE(screen.exeloku());
     EXPECT_EQ(ui.lastMessage().text, "tahsilat." + GetParam() + " dosyasında Sayfa1 adlı sayfa bulunamadı");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
-    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
     EXPECT_EQ(screen.rowCountText(), "0");
 }
 
@@ -124,10 +130,10 @@ TEST_P(ReadBothFormats, ListsAWorkbookSavedByCalc) {
         {"8", "", "", "", "", "NT000049", "KN000049", "K01"},
         {"9", "09.05.2024", "120.01.008", "Çağrı Ürün Pazarlama", "0,1000", "NT000050", "KN000050", "K01"},
     };
-    for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(screen.l1.cells(r), expected[r]) << "row " << r;
-    ASSERT_EQ(screen.l1.rowCount(), 3009u);
-    EXPECT_EQ(screen.l1.cell(3008, 0), "3009");
-    EXPECT_EQ(screen.l1.cell(3008, 5), "NT003050");
+    for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(screen.l1().cells(r), expected[r]) << "row " << r;
+    ASSERT_EQ(screen.l1().rowCount(), 3009u);
+    EXPECT_EQ(screen.l1().cell(3008, 0), "3009");
+    EXPECT_EQ(screen.l1().cell(3008, 5), "NT003050");
     EXPECT_EQ(screen.rowCountText(), "3009");
 }
 
@@ -136,19 +142,19 @@ INSTANTIATE_TEST_SUITE_P(Workbooks, ReadBothFormats, testing::Values("xlsx", "xl
 TEST_F(CariFisEkraniTest, ReadingAgainNumbersFromTheSameStoredCounter) {
     ASSERT_TRUE(readBook());
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1.cell(0, 5), "NT000042");
+    EXPECT_EQ(screen.l1().cell(0, 5), "NT000042");
     EXPECT_EQ(screen.kasaSayaci(), 44);
 
     std::filesystem::remove(dir.file("kasacariislemno.vyk"));
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1.cell(0, 5), "NT000001");
-    EXPECT_EQ(screen.l1.cell(2, 6), "KN000003");
+    EXPECT_EQ(screen.l1().cell(0, 5), "NT000001");
+    EXPECT_EQ(screen.l1().cell(2, 6), "KN000003");
 }
 
 TEST_F(CariFisEkraniTest, ACounterThatIsNotANumberStopsTheRead) {
     dir.write("kasacariislemno.vyk", "4l\r\n");
     EXPECT_FALSE(readBook());
-    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_NE(ui.lastMessage().text.find("kasacariislemno.vyk"), std::string::npos);
@@ -158,14 +164,14 @@ TEST_F(CariFisEkraniTest, AHeadingAloneGivesAnEmptyList) {
     screen.setSayfaAdi("Başlık");
     screen.setSelectedFile(test::fixture("vouchers/tahsilat.xlsx"));
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
     EXPECT_EQ(screen.rowCountText(), "0");
 }
 
 TEST_F(CariFisEkraniTest, CancelledOpenDialogDoesNothing) {
     ASSERT_TRUE(readBook());
     EXPECT_FALSE(screen.tahsilatDosyasiAc());
-    EXPECT_EQ(screen.l1.rowCount(), 3u);
+    EXPECT_EQ(screen.l1().rowCount(), 3u);
     EXPECT_EQ(ui.dialogs.back().request.proposedName, "tahsilat.xlsx");
 }
 
@@ -187,9 +193,9 @@ TEST(Tarihayarla, TurnsMonthDayYearIntoDayMonthYear) {
 TEST_F(CariFisEkraniTest, SelectAllTicksAndUnticksEveryRow) {
     ASSERT_TRUE(readBook());
     screen.setTumunuSec(true);
-    EXPECT_EQ(screen.l1.checkedCount(), 3u);
+    EXPECT_EQ(screen.l1().checkedCount(), 3u);
     screen.setTumunuSec(false);
-    EXPECT_EQ(screen.l1.checkedCount(), 0u);
+    EXPECT_EQ(screen.l1().checkedCount(), 0u);
 }
 
 TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgain) {
@@ -204,13 +210,13 @@ TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgai
     EXPECT_FALSE(std::filesystem::exists(dir.file("ucuncu.xml")));
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 50 \r\n");
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1.cell(0, 5), "NT000051");
+    EXPECT_EQ(screen.l1().cell(0, 5), "NT000051");
 }
 
 TEST_F(CariFisEkraniTest, SavesTheTickedRowsByteForByteAndStoresTheCounter) {
     ASSERT_TRUE(readBook());
-    screen.l1.setChecked(0, true);
-    screen.l1.setChecked(2, true);
+    screen.satirIsaretle(0, true);
+    screen.satirIsaretle(2, true);
     ui.progressMaximums.clear();
     ui.progressValues.clear();
     ui.fileAnswers.push_back(dir.file("kasa"));
@@ -232,7 +238,7 @@ TEST_F(CariFisEkraniTest, SavesTheTickedRowsByteForByteAndStoresTheCounter) {
     EXPECT_EQ(ui.lastMessage().text, "Xml Dönüşümü Tamamlandı...");
     EXPECT_EQ(ui.lastMessage().title, "Tamam");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Information);
-    EXPECT_EQ(screen.l1.checkedCount(), 2u);
+    EXPECT_EQ(screen.l1().checkedCount(), 2u);
 }
 
 TEST_F(CariFisEkraniTest, ATitleHoldingAPlaceholderWordStaysWhole) {
@@ -263,7 +269,7 @@ TEST_F(CariFisEkraniTest, SaveNeedsRowsAndATick) {
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::None);
     EXPECT_EQ(ui.dialogs.size(), 1u);  // only the open dialog
 
-    screen.l1.setChecked(1, true);
+    screen.satirIsaretle(1, true);
     EXPECT_FALSE(screen.kasaNakitXmlKaydet());  // cancelled
     locations.xc = "/cari-xml";
     locations.xf = "/fatura-xml";
@@ -273,10 +279,14 @@ TEST_F(CariFisEkraniTest, SaveNeedsRowsAndATick) {
 }
 
 TEST_F(CariFisEkraniTest, ATickedRowWithoutADateStopsTheSave) {
-    ASSERT_TRUE(readBook());
-    screen.setTumunuSec(true);
-    for (const std::string bad : {"", "31.02.2024", "b.a.c"}) {
-        screen.l1.setCell(1, 1, bad);
+    // Each sheet's second row has a date no document may carry.
+    const std::pair<const char*, std::string> sheets[] = {{"Bos", ""}, {"Subat31", "31.02.2024"}, {"Harf", "b.a.c"}};
+    for (const auto& [sheet, bad] : sheets) {
+        screen.setSayfaAdi(sheet);
+        screen.setSelectedFile(test::fixture("vouchers/tarihler.xlsx"));
+        ASSERT_TRUE(screen.exeloku()) << ui.lastMessage().text;
+        ASSERT_EQ(screen.l1().cell(1, 1), bad);
+        screen.setTumunuSec(true);
         EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
         EXPECT_EQ(ui.lastMessage().title, "Dikkat");
         EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
@@ -285,7 +295,7 @@ TEST_F(CariFisEkraniTest, ATickedRowWithoutADateStopsTheSave) {
         EXPECT_FALSE(std::filesystem::exists(dir.file("k.xml")));
         EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
     }
-    screen.l1.setChecked(1, false);  // an unticked row is not looked at
+    screen.satirIsaretle(1, false);  // an unticked row is not looked at
     EXPECT_TRUE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
 }
 

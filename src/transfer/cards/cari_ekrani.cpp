@@ -2,13 +2,14 @@
 
 #include "common/screen_dialogs.h"
 #include "common/state_file.h"
+#include "common/state_files.h"
 #include "transfer/cards/customer_card_document.h"
 #include "transfer/cards/customer_file.h"
 
 namespace kavrel {
 
 CariEkrani::CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
-    : l1({"Cari Kodu", "Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi", "Vergi No",
+    : l1_({"Cari Kodu", "Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi", "Vergi No",
           "Lisans Numarası", "İşyeri Tipi", "Grup", "Sınıf", "Durum", "Çeşit", "Şehir", "İlçe",
           "Fiyat Listesi Tipi", "Ödeme Şekli", "Vade Şekli"}),
       ui_(ui),
@@ -28,17 +29,17 @@ bool CariEkrani::cariDosyasiAc() {
 }
 
 bool CariEkrani::caridosyasikoku() {
-    const Status read = readLinesIntoList(ui_, selectedFile_, l1, [](std::string_view line, std::size_t) {
+    const Status read = readLinesIntoList(ui_, selectedFile_, l1_, [](std::string_view line, std::size_t) {
         CustomerLine customer = parseCustomerLine(line);
         return std::vector<std::string>{std::move(customer.code), std::move(customer.title)};
     });
-    rowCountText_ = std::to_string(l1.rowCount());
+    rowCountText_ = std::to_string(l1_.rowCount());
     if (!read) showError("Cari dosyası okunamadı. " + read.message());
     return read.isOk();
 }
 
 bool CariEkrani::logoXmlKaydet() {
-    if (l1.empty()) {
+    if (l1_.empty()) {
         ui_.message("Cari Kart Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
@@ -49,8 +50,8 @@ bool CariEkrani::logoXmlKaydet() {
 bool CariEkrani::kaydet(const std::string& path) {
     Status written = Status::ok();
     {
-        ProgressRun progress(ui_, static_cast<long long>(l1.rowCount()));
-        written = writeCustomerCards(path, l1, clock_, progress);
+        ProgressRun progress(ui_, static_cast<long long>(l1_.rowCount()));
+        written = writeCustomerCards(path, l1_, clock_, progress);
     }
     if (!written) {
         showError("Cari Xml dosyası yazılamadı. " + written.message());
@@ -59,9 +60,9 @@ bool CariEkrani::kaydet(const std::string& path) {
     // The codes file tells which customers the last document holds, so it is
     // replaced only once that document is in place.
     std::vector<std::string> codes;
-    codes.reserve(l1.rowCount());
-    for (std::size_t i = 0; i < l1.rowCount(); ++i) codes.push_back(l1.cell(i, 0));
-    if (Status s = listedosyasiyaz(folder_, kCodesFile, codes); !s) {
+    codes.reserve(l1_.rowCount());
+    for (std::size_t i = 0; i < l1_.rowCount(); ++i) codes.push_back(l1_.cell(i, 0));
+    if (Status s = listedosyasiyaz(folder_, kCustomerCodesFile, codes); !s) {
         showError("Cari Xml dosyası yazıldı, ancak yazılan cari kodları kaydedilemedi. " + s.message());
         return false;
     }
@@ -70,7 +71,7 @@ bool CariEkrani::kaydet(const std::string& path) {
 }
 
 bool CariEkrani::cariGuncelleme() {
-    if (l1.empty()) {
+    if (l1_.empty()) {
         ui_.message("Cari Listesinde Kayıt Bulunamadı...", kTitleWarning, MessageIcon::Warning);
         return false;
     }

@@ -24,11 +24,17 @@ public:
     static constexpr const char* kOpenButton = "Cari Dosyası Aç";
     static constexpr const char* kSaveButton = "Logo Xml Kaydet";
     static constexpr const char* kUpdateButton = "Cari Güncelleme";
-    static constexpr const char* kCodesFile = "carikontrol.vyk";
 
     CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    CariEkrani(const CariEkrani&) = delete;
+    CariEkrani& operator=(const CariEkrani&) = delete;
 
-    ListModel l1;
+    // Screen load, run once by the window or the batch command: the card
+    // screen has nothing to read before a file is opened.
+    void ekranYukle() {}
+
+    // The customer list; it changes only through the operations below.
+    const ListModel& l1() const { return l1_; }
 
     // Second status panel: the number of rows after a read, empty before.
     const std::string& rowCountText() const { return rowCountText_; }
@@ -51,11 +57,12 @@ public:
     bool canOpenSqlScreen() const { return static_cast<bool>(openSqlScreen_); }
     // Whether "Cari Güncelleme" has something to do: the message about the
     // empty list, or the SQL Server screen once there is a way to open it.
-    bool canUseCariGuncelleme() const { return l1.empty() || canOpenSqlScreen(); }
+    bool canUseCariGuncelleme() const { return l1_.empty() || canOpenSqlScreen(); }
 
 private:
     void showError(const std::string& text);
 
+    ListModel l1_;
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;

@@ -12,6 +12,7 @@
 #include "common/file_locations.h"
 #include "common/list_model.h"
 #include "common/program_folder.h"
+#include "common/state_files.h"
 #include "common/status.h"
 #include "common/ui_port.h"
 #include "transfer/invoice/einvoice_directory.h"
@@ -33,8 +34,6 @@ public:
     static constexpr const char* kCaption = "Fatura Transferi";
     static constexpr const char* kListTitle = "FATURA";
     static constexpr const char* kStartInvoiceType = "10 (Satış Faturaları)";
-    static constexpr const char* kCashRegisterFile = "kasa.vyk";
-    static constexpr const char* kExemptionFile = "kdvmu.vyk";
 
     FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, DosyaKonumlari& locations,
                  EInvoiceDirectory& einvoices);

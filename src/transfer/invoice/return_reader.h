@@ -6,13 +6,11 @@
 
 #include "common/list_model.h"
 #include "common/program_folder.h"
+#include "common/state_files.h"
 #include "common/status.h"
 #include "transfer/invoice/read_problems.h"
 
 namespace kavrel {
-
-inline constexpr const char* kReturnCounterFile = "iadefisno.vyk";
-inline constexpr const char* kReturnWorkFile = "iadefatura.vyk";
 
 // The last return number used: the last line of iadefisno.vyk. A missing or
 // empty file is created holding "0" and read as 0, and `notice` then tells

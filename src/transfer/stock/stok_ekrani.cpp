@@ -2,13 +2,14 @@
 
 #include "common/screen_dialogs.h"
 #include "common/state_file.h"
+#include "common/state_files.h"
 #include "transfer/stock/material_card_document.h"
 #include "transfer/stock/stock_file.h"
 
 namespace kavrel {
 
 StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
-    : l1({"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}),
+    : l1_({"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -27,10 +28,14 @@ void StokEkrani::ozkodyukle() {
     std::vector<std::string> codes;
     const Status read = readStockSpecialCodes(folder_, codes);
     if (!read) codes.clear();
-    for (auto& choice : ozelKodlar) choice.setCodes(codes);
+    for (auto& choice : ozelKodlar_) choice.setCodes(codes);
     if (specialCodesChanged_) specialCodesChanged_();
     if (!read) showError(read.message());
 }
+
+void StokEkrani::ozelKodSec(std::size_t box, std::size_t entry) { ozelKodlar_.at(box).setCurrent(entry); }
+
+bool StokEkrani::ozelKodYaz(std::size_t box, std::string_view code) { return ozelKodlar_.at(box).chooseCode(code); }
 
 bool StokEkrani::stokDosyasiAc() {
     const auto path = dialogs_.chooseInput(kOpenDialogTitle, "Text Dosyaları (txt)|*.txt");
@@ -40,18 +45,18 @@ bool StokEkrani::stokDosyasiAc() {
 }
 
 bool StokEkrani::stokdosyasikoku() {
-    const Status read = readLinesIntoList(ui_, selectedFile_, l1, [](std::string_view line, std::size_t number) {
+    const Status read = readLinesIntoList(ui_, selectedFile_, l1_, [](std::string_view line, std::size_t number) {
         StockLine stock = parseStockLine(line);
         return std::vector<std::string>{std::to_string(number), std::move(stock.code), std::move(stock.description),
                                         std::move(stock.unit), std::move(stock.factor), std::move(stock.vatRate)};
     });
-    rowCountText_ = std::to_string(l1.rowCount());
+    rowCountText_ = std::to_string(l1_.rowCount());
     if (!read) showError("Stok dosyası okunamadı. " + read.message());
     return read.isOk();
 }
 
 bool StokEkrani::logoXmlKaydet() {
-    if (l1.empty()) {
+    if (l1_.empty()) {
         ui_.message("Stok Kart Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
@@ -61,11 +66,11 @@ bool StokEkrani::logoXmlKaydet() {
 
 bool StokEkrani::kaydet(const std::string& path) {
     MaterialCardCodes codes{birimSeti_, {}};
-    for (std::size_t i = 0; i < ozelKodlar.size(); ++i) codes.specialCodes[i] = ozelKodlar[i].code();
+    for (std::size_t i = 0; i < ozelKodlar_.size(); ++i) codes.specialCodes[i] = ozelKodlar_[i].code();
     Status written = Status::ok();
     {
-        ProgressRun progress(ui_, static_cast<long long>(l1.rowCount()));
-        written = writeMaterialCards(path, l1, codes, clock_, progress);
+        ProgressRun progress(ui_, static_cast<long long>(l1_.rowCount()));
+        written = writeMaterialCards(path, l1_, codes, clock_, progress);
     }
     if (!written) {
         showError("Stok Xml dosyası yazılamadı. " + written.message());
@@ -74,9 +79,9 @@ bool StokEkrani::kaydet(const std::string& path) {
     // The codes file tells which materials the last document holds, so it is
     // replaced only once that document is in place.
     std::vector<std::string> materialCodes;
-    materialCodes.reserve(l1.rowCount());
-    for (std::size_t i = 0; i < l1.rowCount(); ++i) materialCodes.push_back(l1.cell(i, 1));
-    if (Status s = listedosyasiyaz(folder_, kCodesFile, materialCodes); !s) {
+    materialCodes.reserve(l1_.rowCount());
+    for (std::size_t i = 0; i < l1_.rowCount(); ++i) materialCodes.push_back(l1_.cell(i, 1));
+    if (Status s = listedosyasiyaz(folder_, kMaterialCodesFile, materialCodes); !s) {
         showError("Stok Xml dosyası yazıldı, ancak yazılan malzeme kodları kaydedilemedi. " + s.message());
         return false;
     }

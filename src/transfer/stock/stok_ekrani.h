@@ -29,17 +29,25 @@ public:
                                                                       "Özel Kod 4", "Özel Kod 5"};
     static constexpr const char* kOpenDialogTitle = "Stok Dosyası Seçimi";
     static constexpr const char* kSaveDialogTitle = "Stok Xml Dosyası Kaydet";
-    static constexpr const char* kUnitSetFile = "brmset.vyk";
-    static constexpr const char* kCodesFile = "stokkontrol.vyk";
 
     StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    StokEkrani(const StokEkrani&) = delete;
+    StokEkrani& operator=(const StokEkrani&) = delete;
 
-    ListModel l1;
+    // The stock list; it changes only through the operations below.
+    const ListModel& l1() const { return l1_; }
 
     // The five special-code drop-downs, in the order of kSpecialCodeLabels:
     // the card's special code, then its auxiliary codes 2 to 5.
-    std::array<SpecialCodeChoice, 5> ozelKodlar;
+    const std::array<SpecialCodeChoice, 5>& ozelKodlar() const { return ozelKodlar_; }
+    // An entry of drop-down `box` chosen; an index past its entries is ignored.
+    void ozelKodSec(std::size_t box, std::size_t entry);
+    // A code typed into drop-down `box` (its entry's whole text or the code it
+    // starts with); false, and nothing changed, when no entry fits.
+    bool ozelKodYaz(std::size_t box, std::string_view code);
 
+    // Screen load, run once by the window or the batch command (yukle).
+    void ekranYukle() { yukle(); }
     // Loading the screen: the unit-set code from brmset.vyk, then the special codes.
     void yukle();
     // Fills the five drop-downs from stokozkod.dbs; run again whenever the
@@ -69,6 +77,8 @@ public:
 private:
     void showError(const std::string& text);
 
+    ListModel l1_;
+    std::array<SpecialCodeChoice, 5> ozelKodlar_;
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;

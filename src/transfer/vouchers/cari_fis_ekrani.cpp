@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/screen_dialogs.h"
 #include "common/state_file.h"
+#include "common/state_files.h"
 #include "common/text_helpers.h"
 #include "spreadsheet/workbook_reader.h"
 #include "transfer/vouchers/collection_voucher_document.h"
@@ -60,13 +61,11 @@ std::string amountText(const std::string& cell) {
 }  // namespace
 
 CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
-    : l1({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
+    : l1_({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      dialogs_(ui, folder_, locations) {
-    yukle();
-}
+      dialogs_(ui, folder_, locations) {}
 
 void CariFisEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
@@ -76,7 +75,7 @@ void CariFisEkrani::yukle() {
 }
 
 void CariFisEkrani::sayfanooku() {
-    sayfaAdi_ = durumdosyasioku(folder_, kSheetFile, kDefaultSheet);
+    sayfaAdi_ = durumdosyasioku(folder_, kSheetNameFile, kDefaultSheet);
     sayfaAdiKaydetEtkin_ = false;
 }
 
@@ -86,7 +85,7 @@ void CariFisEkrani::setSayfaAdi(std::string name) {
 }
 
 bool CariFisEkrani::sayfaAdiKaydet() {
-    if (Status s = durumdosyasiyaz(folder_, kSheetFile, sayfaAdi_); !s) {
+    if (Status s = durumdosyasiyaz(folder_, kSheetNameFile, sayfaAdi_); !s) {
         showError("Excel sayfa adı kaydedilemedi. " + s.message());
         return false;
     }
@@ -102,24 +101,24 @@ bool CariFisEkrani::tahsilatDosyasiAc() {
 }
 
 bool CariFisEkrani::exeloku() {
-    l1.clear();
+    l1_.clear();
     SheetRows sheet;
     Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
     if (read) read = kasacariislemno(folder_, kasasayaci_);
     if (read) counterGuard_.remember(kasasayaci_);
     if (read) {
         ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
-        ListModel::Batch batch(l1);
+        ListModel::Batch batch(l1_);
         for (std::size_t r = 1; r < sheet.rowCount(); ++r) {
             ++kasasayaci_;
-            l1.addRow({std::to_string(r), tarihayarla(trimBlanks(sheet.cell(r, kDateColumn))),
+            l1_.addRow({std::to_string(r), tarihayarla(trimBlanks(sheet.cell(r, kDateColumn))),
                        trimBlanks(sheet.cell(r, kCodeColumn)), trimBlanks(sheet.cell(r, kTitleColumn)),
                        amountText(trimBlanks(sheet.cell(r, kAmountColumn))), transactionNumber("NT", kasasayaci_),
                        transactionNumber("KN", kasasayaci_), kasaKodu_});
             progress.step(static_cast<long long>(r));
         }
     }
-    rowCountText_ = std::to_string(l1.rowCount());
+    rowCountText_ = std::to_string(l1_.rowCount());
     if (!read) showError(read.message());
     return read.isOk();
 }
@@ -132,17 +131,19 @@ std::string CariFisEkrani::tarihayarla(std::string_view text) {
     return twoDigitPart(parts[1]) + "." + twoDigitPart(parts[0]) + "." + std::string(parts[2]);
 }
 
+void CariFisEkrani::satirIsaretle(std::size_t row, bool checked) { l1_.setChecked(row, checked); }
+
 void CariFisEkrani::setTumunuSec(bool checked) {
     tumunuSec_ = checked;
-    l1.setAllChecked(checked);
+    l1_.setAllChecked(checked);
 }
 
 bool CariFisEkrani::kasaNakitXmlKaydet() {
-    if (l1.empty()) {
+    if (l1_.empty()) {
         ui_.message("Cari Haraket Listesinde Kayıt Bulunamadı...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
-    if (l1.checkedCount() == 0) {
+    if (l1_.checkedCount() == 0) {
         ui_.message("Listeden Seçim Yapınız...", "", MessageIcon::None);
         return false;
     }
@@ -157,8 +158,8 @@ bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
     }
     Status written = Status::ok();
     {
-        ProgressRun progress(ui_, static_cast<long long>(l1.checkedCount()));
-        written = writeCollectionVouchers(path, l1, kasaKodu_, clock_, progress);
+        ProgressRun progress(ui_, static_cast<long long>(l1_.checkedCount()));
+        written = writeCollectionVouchers(path, l1_, kasaKodu_, clock_, progress);
     }
     if (!written) {
         showError("Kasa nakit tahsilat Xml dosyası yazılamadı. " + written.message());

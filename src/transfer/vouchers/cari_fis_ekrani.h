@@ -34,15 +34,19 @@ public:
     static constexpr const char* kOpenTitle = "Cari Haraket Dosyası Seçin";
     static constexpr const char* kOpenFilter = "Exel Dosyaları (xlsx)|*.xlsx;*.xls";
     static constexpr const char* kSaveTitle = "Kasa Nakit Tahsilat Xml Dosyası Kaydet";
-    static constexpr const char* kSheetFile = "exelsayfano.vyk";
-    static constexpr const char* kCashRegisterFile = "kasa.vyk";
     static constexpr const char* kDefaultSheet = "Sayfa1";
 
-    // Loads the screen (yukle).
     CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    CariFisEkrani(const CariFisEkrani&) = delete;
+    CariFisEkrani& operator=(const CariFisEkrani&) = delete;
 
-    ListModel l1;
+    // The collection list; it changes only through the operations below.
+    const ListModel& l1() const { return l1_; }
+    // A row's check box clicked.
+    void satirIsaretle(std::size_t row, bool checked);
 
+    // Screen load, run once by the window or the batch command (yukle).
+    void ekranYukle() { yukle(); }
     // Sheet name from exelsayfano.vyk and the cash register code from kasa.vyk.
     void yukle();
     void sayfanooku();
@@ -89,6 +93,7 @@ public:
 private:
     void showError(const std::string& text);
 
+    ListModel l1_;
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
