@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "transfer/cards/cari_ekrani.h"
 
 namespace kavrel {
@@ -24,8 +23,7 @@ int runCardsCommand(const CliContext& context, const std::vector<std::string>& a
     }
 
     CliUi ui(context.err);
-    DosyaKonumlari locations;
-    CariEkrani screen(ui, context.clock, context.folder, locations);
+    CariEkrani screen(ui, context.clock, context.folder, context.settings.locations);
     screen.setSelectedFile(parsed->positional.front());
     if (!screen.caridosyasikoku()) return kExitFailed;
     if (listOnly) {

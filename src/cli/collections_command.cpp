@@ -5,7 +5,6 @@
 #include <set>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
 
 namespace kavrel {
@@ -84,8 +83,7 @@ int runCollectionsCommand(const CliContext& context, const std::vector<std::stri
     }
 
     CliUi ui(context.err);
-    DosyaKonumlari locations;
-    CariFisEkrani screen(ui, context.clock, context.folder, locations);
+    CariFisEkrani screen(ui, context.clock, context.folder, context.settings);
     if (const auto sheet = parsed->option("--sheet")) screen.setSayfaAdi(*sheet);
     screen.setSelectedFile(parsed->positional.front());
     if (!screen.exeloku()) return kExitFailed;

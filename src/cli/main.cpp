@@ -96,9 +96,13 @@ int main(int argc, char** argv) {
     const std::string name = args[i];
     const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
     kavrel::SystemClock clock;
-    const CliContext context{folder, clock, std::cout, std::cerr};
-    for (const auto& c : commands())
-        if (name == c.name) return c.run(context, rest);
+    kavrel::ProgramSettings settings;
+    const CliContext context{folder, clock, std::cout, std::cerr, settings};
+    for (const auto& c : commands()) {
+        if (name != c.name) continue;
+        kavrel::loadCommandSettings(folder, settings, std::cerr);
+        return c.run(context, rest);
+    }
     std::cerr << "bilinmeyen komut: " << name << "\n\n";
     printHelp(std::cerr);
     return kavrel::kExitUsage;

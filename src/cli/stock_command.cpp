@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "transfer/stock/stok_ekrani.h"
 
 namespace kavrel {
@@ -46,8 +45,7 @@ int runStockCommand(const CliContext& context, const std::vector<std::string>& a
         return usage(context, "en çok beş --special-code verilebilir");
 
     CliUi ui(context.err);
-    DosyaKonumlari locations;
-    StokEkrani screen(ui, context.clock, context.folder, locations);
+    StokEkrani screen(ui, context.clock, context.folder, context.settings);
     screen.yukle();
     if (!chooseSpecialCodes(screen, codes, context.err)) return kExitFailed;
     screen.setSelectedFile(parsed->positional.front());

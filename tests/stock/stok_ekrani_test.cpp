@@ -19,6 +19,7 @@ protected:
     void prepareFixtureSettings() {
         dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
         ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
+        ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
         screen.yukle();
         ASSERT_TRUE(screen.ozelKodlar[0].chooseCode("A-1"));
         ASSERT_TRUE(screen.ozelKodlar[2].chooseCode("B01"));
@@ -34,8 +35,8 @@ protected:
     test::TempFolder dir;
     test::FakeUi ui;
     test::FixedClock clock;
-    DosyaKonumlari locations;
-    StokEkrani screen{ui, clock, dir.folder(), locations};
+    ProgramSettings settings;
+    StokEkrani screen{ui, clock, dir.folder(), settings};
 };
 
 TEST_F(StokEkraniTest, ReadsEveryLineIntoTheList) {
@@ -87,6 +88,7 @@ TEST_F(StokEkraniTest, UnreadableFileIsReported) {
 TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
     ASSERT_TRUE(test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}, {"Palet", "B01"}}));
     dir.write("brmset.vyk", "\"BRM, 05\"\r\n");
+    ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
     int told = 0;
     screen.setSpecialCodesListener([&] { ++told; });
     screen.yukle();
@@ -158,9 +160,9 @@ TEST_F(StokEkraniTest, UnitSetFromTheUnitSetScreenAndEmptyChoicesAreWritten) {
 
 TEST_F(StokEkraniTest, SaveDialogStartsInTheInvoiceXmlFolderOnceXcIsSet) {
     ASSERT_TRUE(readFixture());
-    locations.xc = "/cari-xml";
-    locations.xs = "/stok-xml";
-    locations.xf = "/fatura-xml";
+    settings.locations.xc = "/cari-xml";
+    settings.locations.xs = "/stok-xml";
+    settings.locations.xf = "/fatura-xml";
     screen.logoXmlKaydet();
     EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
 }

@@ -27,7 +27,7 @@ CariWindow::CariWindow(const ScreenContext& context, QWidget* parent) : QWidget(
     layout->addWidget(makeRowCountBar(*this, CariEkrani::kStatusLabel, rowCount_));
 
     ui_ = context.makeUi(*this, *progress_);
-    model_ = std::make_unique<CariEkrani>(*ui_, context.clock, context.folder, context.locations);
+    model_ = std::make_unique<CariEkrani>(*ui_, context.clock, context.folder, context.settings.locations);
     rows_ = std::make_unique<ListTableModel>(model_->l1, false);
     listView_->showList(*rows_);
     connect(rows_.get(), &QAbstractItemModel::modelReset, this, &CariWindow::showModelState);

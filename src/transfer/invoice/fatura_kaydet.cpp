@@ -46,6 +46,11 @@ bool FaturaEkrani::checkBeforeSave() {
         ui_.message("Fatura Listesinden Seçim Yapılması Gerekiyor...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
+    for (const std::string* unread : {&firmaKaydiHatasi_, &kdvKaydiHatasi_}) {
+        if (unread->empty()) continue;
+        showError("Fatura Xml dosyası yazılmadı. " + *unread);
+        return false;
+    }
     return true;
 }
 
@@ -53,7 +58,7 @@ bool FaturaEkrani::logoXmlKaydet() {
     if (!checkBeforeSave()) return false;
     const std::string proposed = "iade-" + dottedDate(clock_.now()) + ".xml";
     const auto chosen = ui_.saveFile({lastDialogTitle_, std::string(kXmlFilter),
-                                      saveDialogFolder(locations_, folder_, locations_.xf), proposed});
+                                      saveDialogFolder(settings_.locations, folder_, settings_.locations.xf), proposed});
     if (!chosen || chosen->empty()) return false;
     return kaydet(*chosen);
 }
@@ -74,18 +79,19 @@ bool FaturaEkrani::kaydet(const std::string& yoll) {
 
 bool FaturaEkrani::writeDocument(const std::string& yoll) {
     const InvoiceDocumentSettings settings = documentSettings();
-    BayiFiyatlari prices(folder_);
+    BayiFiyatlari prices;
     const Units u = units();
     const LineContext context{prices, u, settings.tax};
     InvoiceBlocks blocks;
     std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
-    Status s = Status::ok();
-    if (!iadeListesi_) {
+    // Without the price list every line's additional tax would be wrong.
+    Status s = prices.load(folder_);
+    if (s && !iadeListesi_) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
             if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
         s = blocks.index(secilidosya_, wanted);
-    } else {
+    } else if (s) {
         for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
             returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
     }

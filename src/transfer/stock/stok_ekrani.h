@@ -9,7 +9,9 @@
 #include "common/list_model.h"
 #include "common/program_folder.h"
 #include "common/screen_dialogs.h"
+#include "common/settings_changes.h"
 #include "common/ui_port.h"
+#include "settings/program_settings.h"
 #include "transfer/stock/special_codes.h"
 
 namespace kavrel {
@@ -29,10 +31,12 @@ public:
                                                                       "Özel Kod 4", "Özel Kod 5"};
     static constexpr const char* kOpenDialogTitle = "Stok Dosyası Seçimi";
     static constexpr const char* kSaveDialogTitle = "Stok Xml Dosyası Kaydet";
-    static constexpr const char* kUnitSetFile = "brmset.vyk";
     static constexpr const char* kCodesFile = "stokkontrol.vyk";
 
-    StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    // The screen follows the program settings while it lives: new stock
+    // special codes reload its drop-downs (ozkodyukle), a new unit-set code
+    // replaces its own.
+    StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings);
 
     ListModel l1;
 
@@ -40,7 +44,7 @@ public:
     // the card's special code, then its auxiliary codes 2 to 5.
     std::array<SpecialCodeChoice, 5> ozelKodlar;
 
-    // Loading the screen: the unit-set code from brmset.vyk, then the special codes.
+    // Loading the screen: the unit-set code of the program settings, then the special codes.
     void yukle();
     // Fills the five drop-downs from stokozkod.dbs; run again whenever the
     // stock special-code screen closes.
@@ -68,15 +72,18 @@ public:
 
 private:
     void showError(const std::string& text);
+    void follow(SettingsChange what);
 
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
+    ProgramSettings& settings_;
     ScreenFileDialogs dialogs_;
     std::string birimSeti_;
     std::string selectedFile_;
     std::string rowCountText_;
     std::function<void()> specialCodesChanged_;
+    SettingsChanges::Subscription followed_;  // last: ends before the members it uses
 };
 
 }  // namespace kavrel

@@ -31,7 +31,7 @@ StokWindow::StokWindow(const ScreenContext& context, QWidget* parent) : QWidget(
     layout->addWidget(makeRowCountBar(*this, StokEkrani::kStatusLabel, rowCount_));
 
     ui_ = context.makeUi(*this, *progress_);
-    model_ = std::make_unique<StokEkrani>(*ui_, context.clock, context.folder, context.locations);
+    model_ = std::make_unique<StokEkrani>(*ui_, context.clock, context.folder, context.settings);
     rows_ = std::make_unique<ListTableModel>(model_->l1, false);
     listView_->showList(*rows_);
     connect(rows_.get(), &QAbstractItemModel::modelReset, this, &StokWindow::showModelState);

@@ -10,8 +10,10 @@
 #include "common/list_model.h"
 #include "common/program_folder.h"
 #include "common/screen_dialogs.h"
+#include "common/settings_changes.h"
 #include "common/status.h"
 #include "common/ui_port.h"
+#include "settings/program_settings.h"
 
 namespace kavrel {
 
@@ -35,15 +37,15 @@ public:
     static constexpr const char* kOpenFilter = "Exel Dosyaları (xlsx)|*.xlsx;*.xls";
     static constexpr const char* kSaveTitle = "Kasa Nakit Tahsilat Xml Dosyası Kaydet";
     static constexpr const char* kSheetFile = "exelsayfano.vyk";
-    static constexpr const char* kCashRegisterFile = "kasa.vyk";
     static constexpr const char* kDefaultSheet = "Sayfa1";
 
-    // Loads the screen (yukle).
-    CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    // Loads the screen (yukle). While it lives it takes a new cash-register
+    // code of the program settings as its own.
+    CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings);
 
     ListModel l1;
 
-    // Sheet name from exelsayfano.vyk and the cash register code from kasa.vyk.
+    // Sheet name from exelsayfano.vyk and the cash register code of the program settings.
     void yukle();
     void sayfanooku();
 
@@ -92,6 +94,7 @@ private:
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
+    ProgramSettings& settings_;
     ScreenFileDialogs dialogs_;
     std::string sayfaAdi_;
     bool sayfaAdiKaydetEtkin_ = false;
@@ -101,6 +104,7 @@ private:
     std::string selectedFile_;
     std::string rowCountText_;
     bool tumunuSec_ = false;
+    SettingsChanges::Subscription followed_;  // last: ends before the members it uses
 };
 
 }  // namespace kavrel

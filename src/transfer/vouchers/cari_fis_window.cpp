@@ -30,7 +30,7 @@ CariFisWindow::CariFisWindow(const ScreenContext& context, QWidget* parent) : QW
     layout->addWidget(makeRowCountBar(*this, CariFisEkrani::kStatusLabel, rowCount_));
 
     ui_ = context.makeUi(*this, *progress_);
-    model_ = std::make_unique<CariFisEkrani>(*ui_, context.clock, context.folder, context.locations);
+    model_ = std::make_unique<CariFisEkrani>(*ui_, context.clock, context.folder, context.settings);
     rows_ = std::make_unique<ListTableModel>(model_->l1, true);
     listView_->showList(*rows_);
     connect(rows_.get(), &QAbstractItemModel::modelReset, this, &CariFisWindow::showModelState);
