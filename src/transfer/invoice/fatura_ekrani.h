@@ -163,6 +163,7 @@ private:
     bool chooseFile(const char* title, const char* filter);
     void removeRowsWhere(const std::function<bool(std::size_t)>& remove);
     bool checkBeforeSave();
+    bool choicesRead();
     bool storeCounters(const std::string& yoll);
     bool writeDocument(const std::string& yoll);
 

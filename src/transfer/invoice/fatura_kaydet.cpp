@@ -46,6 +46,10 @@ bool FaturaEkrani::checkBeforeSave() {
         ui_.message("Fatura Listesinden Seçim Yapılması Gerekiyor...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
+    return choicesRead();
+}
+
+bool FaturaEkrani::choicesRead() {
     for (const std::string* unread : {&firmaKaydiHatasi_, &kdvKaydiHatasi_}) {
         if (unread->empty()) continue;
         showError("Fatura Xml dosyası yazılmadı. " + *unread);
@@ -64,6 +68,7 @@ bool FaturaEkrani::logoXmlKaydet() {
 }
 
 bool FaturaEkrani::kaydet(const std::string& yoll) {
+    if (!choicesRead()) return false;
     if (!iadeListesi_) {
         Status s = counterGuard_.check(folder_, "fatura dosyası");
         if (s) s = checkCashCollections(l1);
