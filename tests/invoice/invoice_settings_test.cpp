@@ -7,6 +7,7 @@
 
 #include "invoice/invoice_screen_fixture.h"
 #include "settings/settings_tables.h"
+#include "transfer/invoice/invoice_lookups.h"
 
 namespace kavrel {
 namespace {
@@ -161,6 +162,21 @@ TEST_F(InvoiceSettingsTest, TheFoldersOfTheProgramSettingsStartTheDialogs) {
     settings.changes.notify(SettingsChange::FileLocations);
     EXPECT_FALSE(screen.logoXmlKaydet());
     EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
+}
+
+TEST(InvoiceScreenSettings, DealerPricesAnswerFromTheFirstRowOfAProduct) {
+    test::TempFolder dir;
+    ASSERT_TRUE(replaceDealerPrices(dir.folder(), {{"U1", "", "", "12,50"}, {"U1", "", "", "99"},
+                                                   {"U2", "", "", "yok"}, {"U'3", "", "", "1.234,5"}}));
+    BayiFiyatlari prices;
+    ASSERT_TRUE(prices.load(dir.folder()));
+    EXPECT_DOUBLE_EQ(prices.fiyat("U1"), 12.5);
+    EXPECT_DOUBLE_EQ(prices.fiyat("U2"), 0);
+    EXPECT_DOUBLE_EQ(prices.fiyat("U'3"), 1234.5);
+    EXPECT_DOUBLE_EQ(prices.fiyat("U4"), 0);
+    const Status missing = BayiFiyatlari().load(ProgramFolder(dir.file("yok")));
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.message().find(dir.file("yok/data.dbs")), std::string::npos) << missing.message();
 }
 
 TEST(InvoiceScreenSettings, AClosedScreenIsNoLongerTold) {

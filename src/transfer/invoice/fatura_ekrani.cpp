@@ -27,6 +27,16 @@ std::vector<std::string> itemsOf(const std::vector<Row>& rows, bool emptyFirst, 
     return items;
 }
 
+// Reads every row of a table and hands them to fill; nothing is filled when
+// the table cannot be read.
+template <typename Row, typename Fill>
+Status readAndFill(const ProgramFolder& folder, Fill fill) {
+    std::vector<Row> rows;
+    Status s = readRows(folder, rows);
+    if (s) fill(rows);
+    return s;
+}
+
 void fill(DropDown& box, std::vector<std::string> items) {
     box.clear();
     box.items = std::move(items);
@@ -82,59 +92,32 @@ void FaturaEkrani::ekranYukle() {
 }
 
 bool FaturaEkrani::yukle() {
-    std::vector<PaymentPlanRow> plans;
-    std::vector<LedgerCodeRow> rates;
-    std::vector<CompanyRow> companies;
-    std::vector<UnitSetRow> units;
-    std::vector<SalespersonRow> people;
-    std::vector<InvoiceSpecialCodeRow> codes;
-    // Each step fills its controls before the next table is read, so a
+    // Each table fills its controls before the next one is read, so a
     // failure leaves the ones before it filled.
-    const std::function<Status()> steps[] = {
-        [&] {
-            Status s = readRows(folder_, plans);
-            if (s) fill(c5, itemsOf(plans, true, [](const PaymentPlanRow& r) { return r.code + "<>" + r.description; }));
-            return s;
-        },
-        [&] { return readGeneralVat(folder_, kdyaz); },
-        [&] {
-            Status s = readRows(folder_, rates);
-            if (s) fill(c1, itemsOf(rates, false, [](const LedgerCodeRow& r) { return r.kdv; }));
-            return s;
-        },
-        [&] {
-            Status s = readRows(folder_, companies);
-            if (s) fill(c3, itemsOf(companies, false, [](const CompanyRow& r) { return r.firma; }));
-            return s;
-        },
-        [&] {
-            Status s = readRows(folder_, units);
-            if (!s) return s;
-            lbrm.clear();
-            for (const UnitSetRow& r : units) lbrm.addRow({r.unitName, r.logoUnitCode});
-            return s;
-        },
-        [&] {
-            Status s = readRows(folder_, people);
-            if (!s) return s;
-            fill(pers, itemsOf(people, true, [](const SalespersonRow& r) { return r.per; }));
-            persl.clear();
-            for (const SalespersonRow& r : people) persl.addRow({r.kod, r.per});
-            return s;
-        },
-        [&] {
-            Status s = readRows(folder_, codes);
-            if (s) fill(c4, itemsOf(codes, true, [](const InvoiceSpecialCodeRow& r) { return r.ozkod; }));
-            return s;
-        },
-    };
-    for (const auto& step : steps) {
-        if (Status s = step(); !s) {
-            showError("Fatura ekranının ayarları okunamadı. " + s.message());
-            return false;
-        }
-    }
-    return true;
+    Status s = readAndFill<PaymentPlanRow>(folder_, [&](const auto& plans) {
+        fill(c5, itemsOf(plans, true, [](const PaymentPlanRow& r) { return r.code + "<>" + r.description; }));
+    });
+    if (s) s = readGeneralVat(folder_, kdyaz);
+    if (s) s = readAndFill<LedgerCodeRow>(folder_, [&](const auto& rates) {
+        fill(c1, itemsOf(rates, false, [](const LedgerCodeRow& r) { return r.kdv; }));
+    });
+    if (s) s = readAndFill<CompanyRow>(folder_, [&](const auto& companies) {
+        fill(c3, itemsOf(companies, false, [](const CompanyRow& r) { return r.firma; }));
+    });
+    if (s) s = readAndFill<UnitSetRow>(folder_, [&](const auto& units) {
+        lbrm.clear();
+        for (const UnitSetRow& r : units) lbrm.addRow({r.unitName, r.logoUnitCode});
+    });
+    if (s) s = readAndFill<SalespersonRow>(folder_, [&](const auto& people) {
+        fill(pers, itemsOf(people, true, [](const SalespersonRow& r) { return r.per; }));
+        persl.clear();
+        for (const SalespersonRow& r : people) persl.addRow({r.kod, r.per});
+    });
+    if (s) s = readAndFill<InvoiceSpecialCodeRow>(folder_, [&](const auto& codes) {
+        fill(c4, itemsOf(codes, true, [](const InvoiceSpecialCodeRow& r) { return r.ozkod; }));
+    });
+    if (!s) showError("Fatura ekranının ayarları okunamadı. " + s.message());
+    return s.isOk();
 }
 
 void FaturaEkrani::kdvmuafiyetyukle() {

@@ -61,8 +61,9 @@ bool FaturaEkrani::choicesRead() {
 bool FaturaEkrani::logoXmlKaydet() {
     if (!checkBeforeSave()) return false;
     const std::string proposed = "iade-" + dottedDate(clock_.now()) + ".xml";
+    const DosyaKonumlari& locations = settings_.locations;
     const auto chosen = ui_.saveFile({lastDialogTitle_, std::string(kXmlFilter),
-                                      saveDialogFolder(settings_.locations, folder_, settings_.locations.xf), proposed});
+                                      saveDialogFolder(locations, folder_, locations.xf), proposed});
     if (!chosen || chosen->empty()) return false;
     return kaydet(*chosen);
 }
