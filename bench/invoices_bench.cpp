@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include "common/clock.h"
-#include "common/file_locations.h"
 #include "common/text_encoding.h"
 #include "common/ui_port.h"
 #include "settings/settings_db.h"
@@ -149,9 +148,10 @@ int main(int argc, char** argv) {
     QuietUi ui;
     ui.path = input;
     SystemClock clock;
-    DosyaKonumlari locations;
+    ProgramSettings settings;
+    if (!loadProgramSettings(folder, settings)) return 1;
     GeneratedDirectory directory;
-    FaturaEkrani screen(ui, clock, folder, locations, directory);
+    FaturaEkrani screen(ui, clock, folder, settings, directory);
     screen.ekranYukle();
 
     auto start = std::chrono::steady_clock::now();

@@ -69,10 +69,11 @@ int main(int argc, char** argv) {
 
     kavrel::useTurkishQtTexts(app);
     kavrel::SystemClock clock;
-    kavrel::DosyaKonumlari locations;
+    kavrel::ProgramSettings settings;
     kavrel::ScreenRegistry screens;
     kavrel::registerScreens(screens);
-    kavrel::MainWindow window({clock, folder, locations, kavrel::qtUiFactory()}, std::move(screens));
+    kavrel::MainWindow window({clock, folder, settings, kavrel::qtUiFactory()}, std::move(screens));
     window.show();
+    window.readProgramSettings();
     return QApplication::exec();
 }

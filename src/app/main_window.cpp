@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,6 +45,14 @@ MainWindow::MainWindow(ScreenContext context, ScreenRegistry screens, QWidget* p
     buildMenus();
     buildToolStrip();
     resize(1100, 720);
+}
+
+void MainWindow::readProgramSettings() {
+    const Status loaded = loadProgramSettings(context_.folder, context_.settings);
+    if (loaded) return;
+    // The main window has no progress bar of its own; a message needs none.
+    QProgressBar unused;
+    context_.makeUi(*this, unused)->message(loaded.message(), kTitleWarning, MessageIcon::Error);
 }
 
 QAction* MainWindow::entryAction(const char* name, const char* caption, const char* opens) {

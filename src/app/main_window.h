@@ -27,6 +27,11 @@ public:
 
     MainWindow(ScreenContext context, ScreenRegistry screens, QWidget* parent = nullptr);
 
+    // Reads the program settings of the context's folder, once at the start,
+    // before any screen opens. Settings that cannot be read are shown once in
+    // a "Dikkat" message; the program goes on without them.
+    void readProgramSettings();
+
     // Opens the screen of a menu entry: creates it on first use, otherwise
     // shows the one already open (brought to the front with its data, or,
     // for a dialog, shown modally again). Returns the screen, or nullptr when

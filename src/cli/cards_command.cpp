@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "transfer/cards/cari_ekrani.h"
 
 namespace kavrel {
@@ -15,8 +14,7 @@ int execute(const CommandRun& run) {
     if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
 
     CliUi ui(run.context.err);
-    DosyaKonumlari locations;
-    CariEkrani screen(ui, run.context.clock, run.context.folder, locations);
+    CariEkrani screen(ui, run.context.clock, run.context.folder, run.context.settings.locations);
     screen.ekranYukle();
     screen.setSelectedFile(run.input());
     if (!screen.caridosyasikoku()) return kExitFailed;

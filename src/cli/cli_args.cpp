@@ -52,4 +52,10 @@ void printList(const ListModel& list, std::ostream& out) {
     }
 }
 
+void loadCommandSettings(const ProgramFolder& folder, ProgramSettings& settings, std::ostream& err) {
+    // The folders only choose where dialogs start, and a batch run answers
+    // its dialogs from the command line; no command needs them to go on.
+    if (Status s = loadProgramSettings(folder, settings); !s) err << "Uyarı: " << s.message() << '\n';
+}
+
 }  // namespace kavrel

@@ -10,6 +10,7 @@
 #include "common/clock.h"
 #include "common/list_model.h"
 #include "common/program_folder.h"
+#include "settings/program_settings.h"
 
 namespace kavrel {
 
@@ -42,7 +43,13 @@ struct CliContext {
     const Clock& clock;
     std::ostream& out;
     std::ostream& err;
+    ProgramSettings& settings;  // read once before the command runs
 };
+
+// Reads the program settings of the folder for a command. A failure does not
+// stop the run: it is printed on err as a warning and the values that could
+// not be read stay empty.
+void loadCommandSettings(const ProgramFolder& folder, ProgramSettings& settings, std::ostream& err);
 
 // A list as --list prints it: one row a line, every column, cells separated by TAB.
 void printList(const ListModel& list, std::ostream& out);

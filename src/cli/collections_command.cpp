@@ -5,7 +5,6 @@
 #include <set>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
 
 namespace kavrel {
@@ -67,8 +66,7 @@ int execute(const CommandRun& run) {
     if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
 
     CliUi ui(run.context.err);
-    DosyaKonumlari locations;
-    CariFisEkrani screen(ui, run.context.clock, run.context.folder, locations);
+    CariFisEkrani screen(ui, run.context.clock, run.context.folder, run.context.settings);
     screen.ekranYukle();
     if (const auto sheet = run.args.option("--sheet")) screen.setSayfaAdi(*sheet);
     screen.setSelectedFile(run.input());

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "common/state_file.h"
 #include "transfer/invoice/einvoice_directory.h"
 #include "transfer/invoice/fatura_ekrani.h"
@@ -129,9 +128,8 @@ int execute(const CommandRun& run, Source source) {
     const CommandArgs& a = run.args;
 
     CliUi ui(context.err);
-    DosyaKonumlari locations;
     NoEInvoiceConnection noConnection;
-    FaturaEkrani screen(ui, context.clock, context.folder, locations, noConnection);
+    FaturaEkrani screen(ui, context.clock, context.folder, context.settings, noConnection);
     screen.ekranYukle();
     if (!setControls(context, a, screen)) return kExitFailed;
 

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     const kavrel::SystemClock clock;
-    const kavrel::CliContext context{kavrel::ProgramFolder::ofExecutable(), clock, std::cout, std::cerr};
+    kavrel::ProgramSettings settings;
+    const kavrel::CliContext context{kavrel::ProgramFolder::ofExecutable(), clock, std::cout, std::cerr, settings};
     return kavrel::runCli(std::vector<std::string>(argv + 1, argv + argc), context);
 }

@@ -35,8 +35,11 @@ int runCli(const std::vector<std::string>& args, const CliContext& context) {
         return kExitUsage;
     }
     const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-    for (const CommandSpec& command : cliCommands())
-        if (args[i] == command.name) return runCommand(command, run, rest);
+    for (const CommandSpec& command : cliCommands()) {
+        if (args[i] != command.name) continue;
+        loadCommandSettings(run.folder, run.settings, context.err);
+        return runCommand(command, run, rest);
+    }
     context.err << "bilinmeyen komut: " << args[i] << "\n\n" << helpText(cliCommands());
     return kExitUsage;
 }

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "cli/cli_ui.h"
-#include "common/file_locations.h"
 #include "transfer/stock/stok_ekrani.h"
 
 namespace kavrel {
@@ -29,8 +28,7 @@ int execute(const CommandRun& run) {
     if (codes.size() > StokEkrani::kSpecialCodeLabels.size()) return run.usage("en çok beş --special-code verilebilir");
 
     CliUi ui(run.context.err);
-    DosyaKonumlari locations;
-    StokEkrani screen(ui, run.context.clock, run.context.folder, locations);
+    StokEkrani screen(ui, run.context.clock, run.context.folder, run.context.settings);
     screen.ekranYukle();
     if (!chooseSpecialCodes(screen, codes, run.context.err)) return kExitFailed;
     screen.setSelectedFile(run.input());

@@ -29,10 +29,12 @@ std::string RowSet::value(std::string_view column) const {
 
 SettingsDb::~SettingsDb() { close(); }
 
-Status SettingsDb::open(const std::string& path) {
+Status SettingsDb::open(const std::string& path, SettingsAccess access) {
     close();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == SettingsAccess::ReadOnly ? SQLITE_OPEN_READONLY
+                                                         : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);

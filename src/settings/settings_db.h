@@ -41,6 +41,11 @@ private:
     std::string error_;
 };
 
+// How a settings database is opened: created when missing (with what is
+// missing of its tables, see openSettings), or read only, for reads that must
+// leave the program folder untouched.
+enum class SettingsAccess { CreateMissing, ReadOnly };
+
 // The settings database component: opens one database file, runs statements
 // with bound parameters ("?" in the SQL text, values as text) and closes it.
 // Values never become part of the SQL text, so a quote is stored as typed.
@@ -51,7 +56,7 @@ public:
     SettingsDb(const SettingsDb&) = delete;
     SettingsDb& operator=(const SettingsDb&) = delete;
 
-    Status open(const std::string& path);
+    Status open(const std::string& path, SettingsAccess access = SettingsAccess::CreateMissing);
     RowSet execute(std::string_view sql, const std::vector<std::string>& params = {});
     void close();
 

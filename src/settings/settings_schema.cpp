@@ -46,8 +46,9 @@ const char* settingsFileName(SettingsFile file) {
     return "data.dbs";
 }
 
-Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile file) {
-    if (Status s = db.open(folder.file(settingsFileName(file))); !s) return s;
+Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile file, SettingsAccess access) {
+    if (Status s = db.open(folder.file(settingsFileName(file)), access); !s) return s;
+    if (access == SettingsAccess::ReadOnly) return Status::ok();
     switch (file) {
     case SettingsFile::Data:
         for (auto sql : kDataTables)

@@ -19,7 +19,9 @@ const char* settingsFileName(SettingsFile file);
 
 // Opens one settings database and creates what is missing: the file, its
 // tables with their columns in order (every column text but the id key) and
-// the fixed rows (yol id 1 with empty folders, kdv id 1 with "18").
-Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile file);
+// the fixed rows (yol id 1 with empty folders, kdv id 1 with "18"). Read only,
+// it opens an existing file as it is and creates nothing.
+Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile file,
+                    SettingsAccess access = SettingsAccess::CreateMissing);
 
 }  // namespace kavrel

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "common/clock.h"
-#include "common/file_locations.h"
 #include "common/program_folder.h"
 #include "common/ui_port.h"
+#include "settings/program_settings.h"
 
 class QProgressBar;
 class QWidget;
@@ -21,7 +21,7 @@ using UiFactory = std::function<std::unique_ptr<Ui>(QWidget& screen, QProgressBa
 struct ScreenContext {
     const Clock& clock;
     ProgramFolder folder;
-    DosyaKonumlari& locations;  // shared by every screen for the whole run
+    ProgramSettings& settings;  // shared by every screen for the whole run, with its change notification
     UiFactory makeUi;
 };
 

@@ -10,7 +10,8 @@ int CliRunner::operator()(const std::vector<std::string>& args) {
     std::ostringstream outStream, errStream;
     std::vector<std::string> all{"--dir", folder_};
     all.insert(all.end(), args.begin(), args.end());
-    const int status = runCli(all, CliContext{ProgramFolder(folder_), clock, outStream, errStream});
+    ProgramSettings settings;  // each run starts as a new process would
+    const int status = runCli(all, CliContext{ProgramFolder(folder_), clock, outStream, errStream, settings});
     out = outStream.str();
     err = errStream.str();
     return status;

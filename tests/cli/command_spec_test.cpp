@@ -45,7 +45,8 @@ TEST(CommandSpec, ALongSynopsisIsWrappedUnderItsStart) {
 TEST(CommandSpec, RunsWithTheDeclaredOptionsAndRefusesOthers) {
     std::ostringstream out, err;
     test::FixedClock clock;
-    const CliContext context{ProgramFolder("/yok"), clock, out, err};
+    ProgramSettings settings;
+    const CliContext context{ProgramFolder("/yok"), clock, out, err, settings};
     std::vector<std::string> seen;
     const CommandSpec spec = sample(&seen);
     struct Case {

@@ -18,10 +18,15 @@ UiFactory forwardingTo(Ui& ui);
 struct ScreenTestBed {
     TempFolder dir;
     FixedClock clock;
-    DosyaKonumlari locations;
+    ProgramSettings settings;
     FakeUi ui;
 
-    ScreenContext context() { return {clock, dir.folder(), locations, forwardingTo(ui)}; }
+    // The context of a program started over the folder as it is now: the
+    // program settings are read from it again.
+    ScreenContext context() {
+        (void)loadProgramSettings(dir.folder(), settings);
+        return {clock, dir.folder(), settings, forwardingTo(ui)};
+    }
 };
 
 // Runs `answer` on the modal dialog that the next call opens, once the

@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, rows);
         const test::TempFolder dir;
         dir.write("exelsayfano.vyk", "Tahsilat\r\n");  // the collection workbook's sheet
-        MainWindow w({bed.clock, dir.folder(), bed.locations, test::forwardingTo(bed.ui)}, programScreensAnd({"ftrans"}));
+        MainWindow w({bed.clock, dir.folder(), bed.settings, test::forwardingTo(bed.ui)}, programScreensAnd({"ftrans"}));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         action(w, entry.toUtf8().constData())->trigger();

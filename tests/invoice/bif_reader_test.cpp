@@ -160,7 +160,7 @@ TEST_F(BifReaderTest, MissingCounterStartsFromZero) {
 
 TEST_F(BifReaderTest, WithoutLogoConnectionTheListHasNoEInvoiceFlags) {
     NoEInvoiceConnection none;
-    FaturaEkrani other(ui, clock, dir.folder(), locations, none);
+    FaturaEkrani other(ui, clock, dir.folder(), settings, none);
     other.ekranYukle();
     ui.fileAnswers.push_back(test::fixture("invoice/ornek.bif"));
     other.faturaOku();

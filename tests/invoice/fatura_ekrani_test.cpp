@@ -32,6 +32,7 @@ protected:
 TEST_F(FaturaEkraniTest, LoadFillsTheControlsFromTheSettings) {
     test::settingsExecute(dir.folder(), SettingsFile::Data, "update yol set ef=?, xf=? where id=1", {"/gelen", "/giden"});
     test::settingsExecute(dir.folder(), SettingsFile::Data, "update kdv set kdv=? where id=1", {"20"});
+    ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
     screen.ekranYukle();
     EXPECT_EQ(screen.fatbilgi.text, "10 (Satış Faturaları)");
     EXPECT_EQ(screen.fatbilgi.items, (Rows{"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)", "80 (Satış)"}));
@@ -68,7 +69,9 @@ TEST_F(FaturaEkraniTest, LoadFillsTheControlsFromTheSettings) {
 
 TEST_F(FaturaEkraniTest, LoadWithoutStateFilesLeavesTheTextsEmpty) {
     test::TempFolder empty;
-    FaturaEkrani bare(ui, clock, empty.folder(), locations, einvoices);
+    ProgramSettings started;
+    ASSERT_TRUE(loadProgramSettings(empty.folder(), started));
+    FaturaEkrani bare(ui, clock, empty.folder(), started, einvoices);
     bare.ekranYukle();
     EXPECT_EQ(bare.kasaKodu(), "");
     EXPECT_EQ(bare.kdvmuafiyetgenel(), "");

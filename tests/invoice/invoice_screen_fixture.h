@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         fillInvoiceSettings(dir.folder());
         dir.write("kasacariislemno.vyk", " 41 \r\n");
+        ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
         screen.ekranYukle();
     }
 
@@ -50,9 +51,9 @@ protected:
     TempFolder dir;
     FakeUi ui;
     FixedClock clock;
-    DosyaKonumlari locations;
+    ProgramSettings settings;
     FakeEInvoiceDirectory einvoices;
-    FaturaEkrani screen{ui, clock, dir.folder(), locations, einvoices};
+    FaturaEkrani screen{ui, clock, dir.folder(), settings, einvoices};
 };
 
 }  // namespace kavrel::test

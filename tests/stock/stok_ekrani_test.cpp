@@ -19,6 +19,7 @@ protected:
     void prepareFixtureSettings() {
         dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
         ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
+        ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
         screen.ekranYukle();
         ASSERT_TRUE(screen.ozelKodYaz(0, "A-1"));
         ASSERT_TRUE(screen.ozelKodYaz(2, "B01"));
@@ -34,8 +35,8 @@ protected:
     test::TempFolder dir;
     test::FakeUi ui;
     test::FixedClock clock;
-    DosyaKonumlari locations;
-    StokEkrani screen{ui, clock, dir.folder(), locations};
+    ProgramSettings settings;
+    StokEkrani screen{ui, clock, dir.folder(), settings};
 };
 
 TEST_F(StokEkraniTest, ReadsEveryLineIntoTheList) {
@@ -87,9 +88,10 @@ TEST_F(StokEkraniTest, UnreadableFileIsReported) {
 TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
     ASSERT_TRUE(test::addStockSpecialCodes(dir.folder(), {{"Koli", "A01"}, {"Palet", "B01"}}));
     dir.write("brmset.vyk", "\"BRM, 05\"\r\n");
+    ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
     int told = 0;
     screen.setSpecialCodesListener([&] { ++told; });
-    StokEkrani unloaded(ui, clock, dir.folder(), locations);
+    StokEkrani unloaded(ui, clock, dir.folder(), settings);
     EXPECT_EQ(unloaded.birimSeti(), "");  // nothing is read before the screen loads
     EXPECT_EQ(unloaded.ozelKodlar()[0].entries(), std::vector<std::string>{""});
     screen.ekranYukle();
@@ -161,9 +163,9 @@ TEST_F(StokEkraniTest, UnitSetFromTheUnitSetScreenAndEmptyChoicesAreWritten) {
 
 TEST_F(StokEkraniTest, SaveDialogStartsInTheInvoiceXmlFolderOnceXcIsSet) {
     ASSERT_TRUE(readFixture());
-    locations.xc = "/cari-xml";
-    locations.xs = "/stok-xml";
-    locations.xf = "/fatura-xml";
+    settings.locations.xc = "/cari-xml";
+    settings.locations.xs = "/stok-xml";
+    settings.locations.xf = "/fatura-xml";
     screen.logoXmlKaydet();
     EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
 }

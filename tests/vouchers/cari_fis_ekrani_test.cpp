@@ -17,11 +17,12 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The program folder holds cash register K01 and the counter at 41 before the screen loads.
-bool prepareFolder(const test::TempFolder& dir) {
+// The program folder holds cash register K01 and the counter at 41 before
+// the program starts and the screen loads.
+bool prepareFolder(const test::TempFolder& dir, ProgramSettings& settings) {
     dir.write("kasa.vyk", "K01\r\n");
     dir.write("kasacariislemno.vyk", " 41 \r\n");
-    return true;
+    return loadProgramSettings(dir.folder(), settings).isOk();
 }
 
 class CariFisEkraniTest : public testing::Test {
@@ -36,11 +37,11 @@ protected:
     }
 
     test::TempFolder dir;
-    bool prepared = prepareFolder(dir);
+    ProgramSettings settings;
+    bool prepared = prepareFolder(dir, settings);
     test::FakeUi ui;
     test::FixedClock clock;
-    DosyaKonumlari locations;
-    CariFisEkrani screen{ui, clock, dir.folder(), locations};
+    CariFisEkrani screen{ui, clock, dir.folder(), settings};
 };
 
 TEST_F(CariFisEkraniTest, LoadsSheetNameAndCashRegisterCode) {
@@ -51,7 +52,9 @@ TEST_F(CariFisEkraniTest, LoadsSheetNameAndCashRegisterCode) {
 
     dir.write("exelsayfano.vyk", "Sayfa 1, yedek\r\n");
     std::filesystem::remove(dir.file("kasa.vyk"));
-    CariFisEkrani again(ui, clock, dir.folder(), locations);
+    ProgramSettings restarted;
+    ASSERT_TRUE(loadProgramSettings(dir.folder(), restarted));
+    CariFisEkrani again(ui, clock, dir.folder(), restarted);
     EXPECT_EQ(again.sayfaAdi(), "");  // nothing is read before the screen loads
     again.ekranYukle();
     EXPECT_EQ(again.sayfaAdi(), "Sayfa 1");
@@ -63,13 +66,13 @@ TEST_F(CariFisEkraniTest, StoresTheSheetNameAndDisablesItsButton) {
     EXPECT_TRUE(screen.sayfaAdiKaydetEtkin());
     ASSERT_TRUE(screen.sayfaAdiKaydet());
     EXPECT_FALSE(screen.sayfaAdiKaydetEtkin());
-    CariFisEkrani again(ui, clock, dir.folder(), locations);
+    CariFisEkrani again(ui, clock, dir.folder(), settings);
     again.ekranYukle();
     EXPECT_EQ(again.sayfaAdi(), "Tahsilat, yedek");
 }
 
 TEST_F(CariFisEkraniTest, AFailedSheetNameStoreKeepsTheButtonAndSaysSo) {
-    CariFisEkrani elsewhere(ui, clock, ProgramFolder(dir.file("yok")), locations);
+    CariFisEkrani elsewhere(ui, clock, ProgramFolder(dir.file("yok")), settings);
     elsewhere.ekranYukle();
     elsewhere.setSayfaAdi("Tahsilat");
     EXPECT_FALSE(elsewhere.sayfaAdiKaydet());
@@ -271,8 +274,8 @@ TEST_F(CariFisEkraniTest, SaveNeedsRowsAndATick) {
 
     screen.satirIsaretle(1, true);
     EXPECT_FALSE(screen.kasaNakitXmlKaydet());  // cancelled
-    locations.xc = "/cari-xml";
-    locations.xf = "/fatura-xml";
+    settings.locations.xc = "/cari-xml";
+    settings.locations.xf = "/fatura-xml";
     EXPECT_FALSE(screen.kasaNakitXmlKaydet());
     EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");

@@ -9,7 +9,7 @@ namespace kavrel {
 CariWindow::CariWindow(const ScreenContext& context, QWidget* parent)
     : ScreenWindow(context, {"cr", CariEkrani::kCaption, CariEkrani::kListFrame, CariEkrani::kStatusLabel}, parent) {
     addButtons();
-    setModel(std::make_unique<CariEkrani>(ui(), context.clock, context.folder, context.locations));
+    setModel(std::make_unique<CariEkrani>(ui(), context.clock, context.folder, context.settings.locations));
     load();
 }
 

@@ -1,8 +1,6 @@
 #include "transfer/invoice/fatura_ekrani.h"
 
-#include "common/state_file.h"
-#include "settings/settings_db.h"
-#include "settings/settings_schema.h"
+#include "settings/settings_tables.h"
 #include "transfer/invoice/invoice_lookups.h"
 
 namespace kavrel {
@@ -20,23 +18,41 @@ std::vector<std::string> invoiceListHeaders() {
 
 std::vector<std::string> returnLineHeaders() { return std::vector<std::string>(8); }
 
-template <typename Item>
-void fillDropDown(DropDown& box, SettingsDb& db, const char* sql, bool emptyFirst, Item item) {
-    box.clear();
-    if (emptyFirst) box.items.emplace_back();
-    for (RowSet rows = db.execute(sql); !rows.eof(); rows.moveNext()) box.items.push_back(item(rows));
+// The text of one row of a table for each row, after an optional empty first item.
+template <typename Row, typename Item>
+std::vector<std::string> itemsOf(const std::vector<Row>& rows, bool emptyFirst, Item item) {
+    std::vector<std::string> items;
+    if (emptyFirst) items.emplace_back();
+    for (const Row& row : rows) items.push_back(item(row));
+    return items;
 }
 
-// A hidden two-column map: the row's text and column 1.
-void fillMap(ListModel& map, SettingsDb& db, const char* sql, const char* text, const char* column1) {
-    map.clear();
-    for (RowSet rows = db.execute(sql); !rows.eof(); rows.moveNext())
-        map.addRow({rows.value(text), rows.value(column1)});
+// Reads every row of a table and hands them to fill; nothing is filled when
+// the table cannot be read.
+template <typename Row, typename Fill>
+Status readAndFill(const ProgramFolder& folder, Fill fill) {
+    std::vector<Row> rows;
+    Status s = readRows(folder, rows);
+    if (s) fill(rows);
+    return s;
+}
+
+void fill(DropDown& box, std::vector<std::string> items) {
+    box.clear();
+    box.items = std::move(items);
+}
+
+VatRateRecord vatRateRecordOf(const LedgerCodeRow& r) {
+    return {r.kdv, r.al, r.sat, r.ali, r.sati, r.alkdv, r.satkdv, r.alikdv, r.satikdv, r.ind};
+}
+
+CompanyRecord companyRecordOf(const CompanyRow& r) {
+    return {r.frno, r.frkod, r.firma, r.kaskod, r.dkod, r.crkod, r.alkod, r.satkod};
 }
 
 }  // namespace
 
-FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, DosyaKonumlari& locations,
+FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings,
                            EInvoiceDirectory& einvoices)
     : l1(invoiceListHeaders()),
       l2(lineDisplayHeaders()),
@@ -47,12 +63,22 @@ FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, Dos
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      locations_(locations),
-      einvoices_(einvoices) {}
+      settings_(settings),
+      einvoices_(einvoices),
+      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {}
 
 FaturaEkrani::~FaturaEkrani() = default;
 
 void FaturaEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
+
+void FaturaEkrani::follow(SettingsChange what) {
+    switch (what) {
+    case SettingsChange::InvoiceDefinitions: yukle(); break;
+    case SettingsChange::CashRegisterCode: kasaKodu_ = settings_.kasaKodu; break;
+    case SettingsChange::ExemptionTexts: kdvmuafiyetyukle(); break;
+    default: break;
+    }
+}
 
 void FaturaEkrani::ekranYukle() {
     const DateTime now = clock_.now();
@@ -62,61 +88,60 @@ void FaturaEkrani::ekranYukle() {
     fatbilgi.text = kStartInvoiceType;
     yukle();
     kdvmuafiyetyukle();
-    kasaKodu_ = durumdosyasioku(folder_, kCashRegisterFile, "");
+    kasaKodu_ = settings_.kasaKodu;
 }
 
 bool FaturaEkrani::yukle() {
-    SettingsDb db;
-    Status opened = openSettings(db, folder_, SettingsFile::Data);
-    if (opened) {
-        if (RowSet rows = db.execute("select * from yol where id='1'"); !rows.eof())
-            locations_ = {rows.value("ec"), rows.value("es"), rows.value("ef"),
-                          rows.value("xc"), rows.value("xs"), rows.value("xf")};
-        fillDropDown(c5, db, "select * from odm", true, [](const RowSet& r) {
-            return r.value("frno") + "<>" + r.value("frkod");
-        });
-        if (RowSet rows = db.execute("select * from kdv"); !rows.eof()) kdyaz = rows.value("kdv");
-        fillDropDown(c1, db, "select * from muh", false, [](const RowSet& r) { return r.value("kdv"); });
-        fillDropDown(c3, db, "select * from firma", false, [](const RowSet& r) { return r.value("firma"); });
-        fillMap(lbrm, db, "select * from birim", "kaskod", "firma");
-        fillDropDown(pers, db, "select * from per", true, [](const RowSet& r) { return r.value("per"); });
-        fillMap(persl, db, "select * from per", "kod", "per");
-        db.close();
-        opened = openSettings(db, folder_, SettingsFile::InvoiceSpecialCodes);
-    }
-    if (opened)
-        fillDropDown(c4, db, "select * from ozkod", true, [](const RowSet& r) { return r.value("ozkod"); });
-    else
-        showError("Fatura ekranının ayarları okunamadı. " + opened.message());
-    return opened.isOk();
+    // Each table fills its controls before the next one is read, so a
+    // failure leaves the ones before it filled.
+    Status s = readAndFill<PaymentPlanRow>(folder_, [&](const auto& plans) {
+        fill(c5, itemsOf(plans, true, [](const PaymentPlanRow& r) { return r.code + "<>" + r.description; }));
+    });
+    if (s) s = readGeneralVat(folder_, kdyaz);
+    if (s) s = readAndFill<LedgerCodeRow>(folder_, [&](const auto& rates) {
+        fill(c1, itemsOf(rates, false, [](const LedgerCodeRow& r) { return r.kdv; }));
+    });
+    if (s) s = readAndFill<CompanyRow>(folder_, [&](const auto& companies) {
+        fill(c3, itemsOf(companies, false, [](const CompanyRow& r) { return r.firma; }));
+    });
+    if (s) s = readAndFill<UnitSetRow>(folder_, [&](const auto& units) {
+        lbrm.clear();
+        for (const UnitSetRow& r : units) lbrm.addRow({r.unitName, r.logoUnitCode});
+    });
+    if (s) s = readAndFill<SalespersonRow>(folder_, [&](const auto& people) {
+        fill(pers, itemsOf(people, true, [](const SalespersonRow& r) { return r.per; }));
+        persl.clear();
+        for (const SalespersonRow& r : people) persl.addRow({r.kod, r.per});
+    });
+    if (s) s = readAndFill<InvoiceSpecialCodeRow>(folder_, [&](const auto& codes) {
+        fill(c4, itemsOf(codes, true, [](const InvoiceSpecialCodeRow& r) { return r.ozkod; }));
+    });
+    if (!s) showError("Fatura ekranının ayarları okunamadı. " + s.message());
+    return s.isOk();
 }
 
 void FaturaEkrani::kdvmuafiyetyukle() {
-    const auto lines = durumdosyasisatirlari(folder_, kExemptionFile);
-    const auto line = [&](std::size_t i) { return lines && i < lines->size() ? (*lines)[i] : std::string(); };
-    kdvmuafiyetgenel_ = line(0);
-    kdvmuafiyetsatir_ = line(1);
-    kdvmuafiyetkodu_ = line(2);
+    kdvmuafiyetgenel_ = settings_.kdvMuafiyeti.genel;
+    kdvmuafiyetsatir_ = settings_.kdvMuafiyeti.satir;
+    kdvmuafiyetkodu_ = settings_.kdvMuafiyeti.kodu;
 }
 
 void FaturaEkrani::c1Sec(const std::string& item) {
     c1.text = item;
-    SettingsDb db;
-    kdvKaydi_ = {};
-    if (!openSettings(db, folder_, SettingsFile::Data)) return;
-    const RowSet r = db.execute("select * from muh where kdv=?", {item});
-    kdvKaydi_ = {r.value("kdv"),    r.value("al"),     r.value("sat"),    r.value("ali"),     r.value("sati"),
-                 r.value("alkdv"),  r.value("satkdv"), r.value("alikdv"), r.value("satikdv"), r.value("ind")};
+    std::optional<LedgerCodeRow> found;
+    const Status read = findLedgerCodes(folder_, item, found);
+    kdvKaydi_ = found ? vatRateRecordOf(*found) : VatRateRecord{};
+    kdvKaydiHatasi_ = read ? std::string() : "Kdv oranının muhasebe kodları okunamadı. " + read.message();
+    if (!read) showError(kdvKaydiHatasi_);
 }
 
 void FaturaEkrani::c3Sec(const std::string& item) {
     c3.text = item;
-    SettingsDb db;
-    firmaKaydi_ = {};
-    if (!openSettings(db, folder_, SettingsFile::Data)) return;
-    const RowSet r = db.execute("select * from firma where firma=?", {item});
-    firmaKaydi_ = {r.value("frno"), r.value("frkod"), r.value("firma"), r.value("kaskod"),
-                   r.value("dkod"), r.value("crkod"), r.value("alkod"), r.value("satkod")};
+    std::optional<CompanyRow> found;
+    const Status read = findCompany(folder_, item, found);
+    firmaKaydi_ = found ? companyRecordOf(*found) : CompanyRecord{};
+    firmaKaydiHatasi_ = read ? std::string() : "Firma kaydı okunamadı. " + read.message();
+    if (!read) showError(firmaKaydiHatasi_);
 }
 
 void FaturaEkrani::c5Sec(const std::string& item) {
@@ -170,7 +195,8 @@ void FaturaEkrani::satirTikla(std::size_t row) {
 bool FaturaEkrani::chooseFile(const char* title, const char* filter) {
     dosyasecildi_ = true;
     lastDialogTitle_ = title;
-    const std::string folder = locations_.ef.empty() ? folder_.txtFolder() : locations_.ef;
+    const std::string& ef = settings_.locations.ef;
+    const std::string folder = ef.empty() ? folder_.txtFolder() : ef;
     const auto path = ui_.openFile({title, filter, folder, lastDialogName_});
     if (!path || path->empty()) return false;
     secilidosya_ = *path;

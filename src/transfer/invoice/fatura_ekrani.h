@@ -13,8 +13,10 @@
 #include "common/list_model.h"
 #include "common/program_folder.h"
 #include "common/state_files.h"
+#include "common/settings_changes.h"
 #include "common/status.h"
 #include "common/ui_port.h"
+#include "settings/program_settings.h"
 #include "transfer/invoice/einvoice_directory.h"
 #include "transfer/invoice/invoice_document.h"
 #include "transfer/invoice/invoice_lines.h"
@@ -35,7 +37,10 @@ public:
     static constexpr const char* kListTitle = "FATURA";
     static constexpr const char* kStartInvoiceType = "10 (Satış Faturaları)";
 
-    FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, DosyaKonumlari& locations,
+    // The screen follows the program settings while it lives: a change of the
+    // invoice definitions reloads its drop-downs (yukle), a new cash-register
+    // code or new exemption texts replace its own.
+    FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings,
                  EInvoiceDirectory& einvoices);
     ~FaturaEkrani();
 
@@ -63,11 +68,13 @@ public:
     std::string crara;        // "Cari Unvanı:"
 
     // Screen load: dates, invoice type, yukle, the exemption texts and the
-    // cash-register code.
+    // cash-register code of the program settings.
     void ekranYukle();
-    // Fills the drop-downs, kdyaz, lbrm, persl and the file locations from
-    // the settings databases; a database that cannot be read is reported.
+    // Fills the drop-downs, kdyaz, lbrm and persl from the settings
+    // databases, table by table; a table that cannot be read ends the load
+    // and is reported, what was filled before it stays.
     bool yukle();
+    // The exemption texts of the program settings.
     void kdvmuafiyetyukle();
 
     // Events of the controls.
@@ -136,7 +143,7 @@ public:
     const std::string& bar1() const { return bar1_; }
     const std::string& rowCountText() const { return rowCountText_; }  // status bar, panel 2
     const std::vector<std::size_t>& highlightedRows() const { return highlighted_; }
-    const DosyaKonumlari& dosyaKonumlari() const { return locations_; }
+    const DosyaKonumlari& dosyaKonumlari() const { return settings_.locations; }
 
     // How the desktop program opens the company drop-down after "Firma Seçiniz...!".
     void setCompanyListOpener(std::function<void()> opener) { openCompanyList_ = std::move(opener); }
@@ -151,18 +158,20 @@ private:
     void yenidenOku();  // the re-read of the screen's triggers, in the current mode
     void afterRead();
     void showError(const std::string& text);
+    void follow(SettingsChange what);
     void showProblems(const std::string& heading, const std::vector<ReadProblem>& problems);
     bool readCounter(std::int64_t& counter);
     bool chooseFile(const char* title, const char* filter);
     void removeRowsWhere(const std::function<bool(std::size_t)>& remove);
     bool checkBeforeSave();
+    bool choicesRead();
     bool storeCounters(const std::string& yoll);
     bool writeDocument(const std::string& yoll);
 
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
-    DosyaKonumlari& locations_;
+    ProgramSettings& settings_;
     EInvoiceDirectory& einvoices_;
     std::function<void()> openCompanyList_;
 
@@ -182,11 +191,16 @@ private:
     std::string kdvmuafiyetgenel_, kdvmuafiyetsatir_, kdvmuafiyetkodu_;
     VatRateRecord kdvKaydi_;
     CompanyRecord firmaKaydi_;
+    // Why the chosen VAT rate's or company's record could not be read; a
+    // save is refused until a choice is read, so no document is written
+    // with empty accounts or an empty company.
+    std::string kdvKaydiHatasi_, firmaKaydiHatasi_;
     std::string bar1_ = kListTitle;
     std::string rowCountText_;
     std::vector<std::size_t> highlighted_;
     std::string lastDialogTitle_;  // the save dialog shows the title a reading button set last
     std::string lastDialogName_;
+    SettingsChanges::Subscription followed_;  // last: ends before the members it uses
 };
 
 }  // namespace kavrel

@@ -46,19 +46,30 @@ bool FaturaEkrani::checkBeforeSave() {
         ui_.message("Fatura Listesinden Seçim Yapılması Gerekiyor...!", kTitleWarning, MessageIcon::Warning);
         return false;
     }
+    return choicesRead();
+}
+
+bool FaturaEkrani::choicesRead() {
+    for (const std::string* unread : {&firmaKaydiHatasi_, &kdvKaydiHatasi_}) {
+        if (unread->empty()) continue;
+        showError("Fatura Xml dosyası yazılmadı. " + *unread);
+        return false;
+    }
     return true;
 }
 
 bool FaturaEkrani::logoXmlKaydet() {
     if (!checkBeforeSave()) return false;
     const std::string proposed = "iade-" + dottedDate(clock_.now()) + ".xml";
+    const DosyaKonumlari& locations = settings_.locations;
     const auto chosen = ui_.saveFile({lastDialogTitle_, std::string(kXmlFilter),
-                                      saveDialogFolder(locations_, folder_, locations_.xf), proposed});
+                                      saveDialogFolder(locations, folder_, locations.xf), proposed});
     if (!chosen || chosen->empty()) return false;
     return kaydet(*chosen);
 }
 
 bool FaturaEkrani::kaydet(const std::string& yoll) {
+    if (!choicesRead()) return false;
     if (!iadeListesi_) {
         Status s = counterGuard_.check(folder_, "fatura dosyası");
         if (s) s = checkCashCollections(l1);
@@ -74,18 +85,19 @@ bool FaturaEkrani::kaydet(const std::string& yoll) {
 
 bool FaturaEkrani::writeDocument(const std::string& yoll) {
     const InvoiceDocumentSettings settings = documentSettings();
-    BayiFiyatlari prices(folder_);
+    BayiFiyatlari prices;
     const Units u = units();
     const LineContext context{prices, u, settings.tax};
     InvoiceBlocks blocks;
     std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
-    Status s = Status::ok();
-    if (!iadeListesi_) {
+    // Without the price list every line's additional tax would be wrong.
+    Status s = prices.load(folder_);
+    if (s && !iadeListesi_) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
             if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
         s = blocks.index(secilidosya_, wanted);
-    } else {
+    } else if (s) {
         for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
             returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
     }

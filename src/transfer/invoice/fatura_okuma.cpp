@@ -44,9 +44,13 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
     iadeListesi_ = false;
     afterRead();
     if (secilidosya_.empty()) return false;
+    BayiFiyatlari prices;
+    if (Status loaded = prices.load(folder_); !loaded) {
+        showError("Fatura dosyası okunamadı. " + loaded.message());
+        return false;
+    }
     if (!readCounter(kasasayaci_)) return false;
     counterGuard_.remember(kasasayaci_);
-    BayiFiyatlari prices(folder_);
     BifReadResult result;
     const Status read = readDistributorFile(secilidosya_, kasasayaci_, {persl, kasaKodu_, prices}, l1, result, ui_);
     if (!read) {
@@ -112,21 +116,23 @@ bool FaturaEkrani::liste3yukle(const std::string& fatno) { return linesFromFile(
 bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list) {
     list.clear();
     if (fatno.empty()) return true;
-    BayiFiyatlari prices(folder_);
+    BayiFiyatlari prices;
     const Units u = units();
     const TaxOptions tax = taxOptions();
     InvoiceBlocks blocks;
-    Status s = blocks.index(secilidosya_, {fatno});
+    Status s = prices.load(folder_);
+    if (s) s = blocks.index(secilidosya_, {fatno});
     if (s) s = fill(blocks, secilidosya_, fatno, {prices, u, tax}, list);
     if (!s) showError(s.message());
     return s.isOk();
 }
 
 bool FaturaEkrani::liste3yukleiade(const std::string& fatno) {
-    BayiFiyatlari prices(folder_);
+    BayiFiyatlari prices;
     const Units u = units();
     const TaxOptions tax = taxOptions();
-    const Status s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, l3);
+    Status s = prices.load(folder_);
+    if (s) s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, l3);
     if (!s) showError(s.message());
     return s.isOk();
 }

@@ -1,7 +1,7 @@
 #include "transfer/invoice/invoice_lookups.h"
 
 #include "common/number_text.h"
-#include "settings/settings_schema.h"
+#include "settings/settings_tables.h"
 
 namespace kavrel {
 
@@ -17,24 +17,18 @@ std::string birimbul(const ListModel& lbrm, std::string_view birim) {
     return {};
 }
 
-double satisfiyatibul(SettingsDb& db, const std::string& urunKodu) {
-    const RowSet rows = db.execute("select * from urun where kod=?", {urunKodu});
-    if (!rows.ok() || rows.eof()) return 0;
-    return parseNumber(rows.value("bfiyat")).value_or(0);
+Status BayiFiyatlari::load(const ProgramFolder& folder) {
+    prices_.clear();
+    std::vector<DealerPriceRow> rows;
+    if (Status s = readDealerPrices(folder, rows); !s)
+        return Status::fail("Bayi fiyatları okunamadı. " + s.message());
+    for (const DealerPriceRow& row : rows) prices_.try_emplace(row.kod, parseNumber(row.bfiyat).value_or(0));
+    return Status::ok();
 }
 
-BayiFiyatlari::BayiFiyatlari(const ProgramFolder& folder) {
-    // A database that cannot be opened answers 0 for every product, so every
-    // product is reported as lacking a price.
-    (void)openSettings(db_, folder, SettingsFile::Data);
-}
-
-double BayiFiyatlari::fiyat(const std::string& urunKodu) {
-    const auto found = known_.find(urunKodu);
-    if (found != known_.end()) return found->second;
-    const double price = satisfiyatibul(db_, urunKodu);
-    known_.emplace(urunKodu, price);
-    return price;
+double BayiFiyatlari::fiyat(const std::string& urunKodu) const {
+    const auto found = prices_.find(urunKodu);
+    return found == prices_.end() ? 0 : found->second;
 }
 
 }  // namespace kavrel

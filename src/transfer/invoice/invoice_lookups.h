@@ -6,7 +6,7 @@
 
 #include "common/list_model.h"
 #include "common/program_folder.h"
-#include "settings/settings_db.h"
+#include "common/status.h"
 
 namespace kavrel {
 
@@ -20,23 +20,22 @@ std::string perseslestir(const ListModel& persl, std::string_view perkod);
 // empty when none does.
 std::string birimbul(const ListModel& lbrm, std::string_view birim);
 
-// The dealer sale price per pack of a product: `bfiyat` of the first row of
-// table `urun` with that code, read as Turkish number text. 0 when the
-// product has no row, its price is not a number, or the lookup fails, which
-// the readers report as a missing price.
-double satisfiyatibul(SettingsDb& db, const std::string& urunKodu);
-
-// The dealer prices of one read or save: data.dbs is opened once and each
-// product is looked up once.
+// The dealer prices of one read or save, read from table urun of data.dbs
+// once, before the first product is looked up.
 class BayiFiyatlari {
 public:
-    explicit BayiFiyatlari(const ProgramFolder& folder);
+    // Reads the price list; a list that cannot be read is the caller's to
+    // report, since every product would otherwise look as if it had no price.
+    Status load(const ProgramFolder& folder);
 
-    double fiyat(const std::string& urunKodu);
+    // satisfiyatibul: the dealer sale price per pack of a product, `bfiyat`
+    // of the first row with that code read as Turkish number text; 0 when
+    // the product has no row or its price is not a number, which the
+    // readers report as a missing price.
+    double fiyat(const std::string& urunKodu) const;
 
 private:
-    SettingsDb db_;
-    std::unordered_map<std::string, double> known_;
+    std::unordered_map<std::string, double> prices_;
 };
 
 }  // namespace kavrel

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "settings/settings_schema.h"
+#include "settings/settings_tables.h"
 
 namespace kavrel {
 
 Status readStockSpecialCodes(const ProgramFolder& folder, std::vector<std::string>& entries) {
-    SettingsDb db;
-    if (Status s = openSettings(db, folder, SettingsFile::StockSpecialCodes); !s) return s;
-    RowSet rows = db.execute("select * from ozkod");
-    if (!rows.ok())
-        return Status::fail("Stok özel kodları okunamadı: " + db.path() + " (" + rows.error() + ")");
-    for (; !rows.eof(); rows.moveNext()) entries.push_back(rows.value("ozkod") + "- " + rows.value("ack"));
+    std::vector<StockSpecialCodeRow> rows;
+    if (Status s = readRows(folder, rows); !s) return Status::fail("Stok özel kodları okunamadı. " + s.message());
+    for (const StockSpecialCodeRow& row : rows) entries.push_back(row.ozkod + "- " + row.ack);
     return Status::ok();
 }
 

@@ -8,19 +8,26 @@
 
 namespace kavrel {
 
-StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
+StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings)
     : l1_({"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      dialogs_(ui, folder_, locations) {}
+      settings_(settings),
+      dialogs_(ui, folder_, settings.locations),
+      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {}
+
+void StokEkrani::follow(SettingsChange what) {
+    if (what == SettingsChange::StockSpecialCodes) ozkodyukle();
+    if (what == SettingsChange::UnitSet) birimSeti_ = settings_.birimSeti;
+}
 
 void StokEkrani::showError(const std::string& text) {
     ui_.message(text, kTitleWarning, MessageIcon::Error);
 }
 
 void StokEkrani::yukle() {
-    birimSeti_ = durumdosyasioku(folder_, kUnitSetFile, "");
+    birimSeti_ = settings_.birimSeti;
     ozkodyukle();
 }
 

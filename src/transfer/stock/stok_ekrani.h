@@ -9,7 +9,9 @@
 #include "common/list_model.h"
 #include "common/program_folder.h"
 #include "common/screen_dialogs.h"
+#include "common/settings_changes.h"
 #include "common/ui_port.h"
+#include "settings/program_settings.h"
 #include "transfer/stock/special_codes.h"
 
 namespace kavrel {
@@ -30,7 +32,10 @@ public:
     static constexpr const char* kOpenDialogTitle = "Stok Dosyası Seçimi";
     static constexpr const char* kSaveDialogTitle = "Stok Xml Dosyası Kaydet";
 
-    StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    // The screen follows the program settings while it lives: new stock
+    // special codes reload its drop-downs (ozkodyukle), a new unit-set code
+    // replaces its own.
+    StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings);
     StokEkrani(const StokEkrani&) = delete;
     StokEkrani& operator=(const StokEkrani&) = delete;
 
@@ -48,7 +53,7 @@ public:
 
     // Screen load, run once by the window or the batch command (yukle).
     void ekranYukle() { yukle(); }
-    // Loading the screen: the unit-set code from brmset.vyk, then the special codes.
+    // Loading the screen: the unit-set code of the program settings, then the special codes.
     void yukle();
     // Fills the five drop-downs from stokozkod.dbs; run again whenever the
     // stock special-code screen closes.
@@ -76,17 +81,20 @@ public:
 
 private:
     void showError(const std::string& text);
+    void follow(SettingsChange what);
 
     ListModel l1_;
     std::array<SpecialCodeChoice, 5> ozelKodlar_;
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
+    ProgramSettings& settings_;
     ScreenFileDialogs dialogs_;
     std::string birimSeti_;
     std::string selectedFile_;
     std::string rowCountText_;
     std::function<void()> specialCodesChanged_;
+    SettingsChanges::Subscription followed_;  // last: ends before the members it uses
 };
 
 }  // namespace kavrel

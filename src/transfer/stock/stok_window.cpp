@@ -15,7 +15,7 @@ StokWindow::StokWindow(const ScreenContext& context, QWidget* parent)
                    parent) {
     addButtons();
     addAbove(makeSpecialCodes());
-    setModel(std::make_unique<StokEkrani>(ui(), context.clock, context.folder, context.locations));
+    setModel(std::make_unique<StokEkrani>(ui(), context.clock, context.folder, context.settings));
     // The special-code screen reloads the codes through the model when it
     // closes; the drop-downs follow whenever that happens.
     model().setSpecialCodesListener([this] { showSpecialCodes(); });

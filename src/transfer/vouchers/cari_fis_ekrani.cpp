@@ -60,18 +60,22 @@ std::string amountText(const std::string& cell) {
 
 }  // namespace
 
-CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
+CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings)
     : l1_({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      dialogs_(ui, folder_, locations) {}
+      settings_(settings),
+      dialogs_(ui, folder_, settings.locations),
+      followed_(settings.changes.subscribe([this](SettingsChange what) {
+          if (what == SettingsChange::CashRegisterCode) kasaKodu_ = settings_.kasaKodu;
+      })) {}
 
 void CariFisEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
 void CariFisEkrani::yukle() {
     sayfanooku();
-    kasaKodu_ = durumdosyasioku(folder_, kCashRegisterFile, "");
+    kasaKodu_ = settings_.kasaKodu;
 }
 
 void CariFisEkrani::sayfanooku() {

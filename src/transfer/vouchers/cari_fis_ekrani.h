@@ -10,8 +10,10 @@
 #include "common/list_model.h"
 #include "common/program_folder.h"
 #include "common/screen_dialogs.h"
+#include "common/settings_changes.h"
 #include "common/status.h"
 #include "common/ui_port.h"
+#include "settings/program_settings.h"
 
 namespace kavrel {
 
@@ -36,7 +38,9 @@ public:
     static constexpr const char* kSaveTitle = "Kasa Nakit Tahsilat Xml Dosyası Kaydet";
     static constexpr const char* kDefaultSheet = "Sayfa1";
 
-    CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
+    // While it lives the screen takes a new cash-register code of the
+    // program settings as its own.
+    CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings);
     CariFisEkrani(const CariFisEkrani&) = delete;
     CariFisEkrani& operator=(const CariFisEkrani&) = delete;
 
@@ -47,7 +51,7 @@ public:
 
     // Screen load, run once by the window or the batch command (yukle).
     void ekranYukle() { yukle(); }
-    // Sheet name from exelsayfano.vyk and the cash register code from kasa.vyk.
+    // Sheet name from exelsayfano.vyk and the cash register code of the program settings.
     void yukle();
     void sayfanooku();
 
@@ -97,6 +101,7 @@ private:
     Ui& ui_;
     const Clock& clock_;
     ProgramFolder folder_;
+    ProgramSettings& settings_;
     ScreenFileDialogs dialogs_;
     std::string sayfaAdi_;
     bool sayfaAdiKaydetEtkin_ = false;
@@ -106,6 +111,7 @@ private:
     std::string selectedFile_;
     std::string rowCountText_;
     bool tumunuSec_ = false;
+    SettingsChanges::Subscription followed_;  // last: ends before the members it uses
 };
 
 }  // namespace kavrel

@@ -19,7 +19,7 @@ CariFisWindow::CariFisWindow(const ScreenContext& context, QWidget* parent)
                    parent) {
     addButtons();
     addSelectAll();
-    setModel(std::make_unique<CariFisEkrani>(ui(), context.clock, context.folder, context.locations),
+    setModel(std::make_unique<CariFisEkrani>(ui(), context.clock, context.folder, context.settings),
              [this](std::size_t row, bool checked) { model().satirIsaretle(row, checked); });
     load();
     sheetName_->setText(QString::fromStdString(model().sayfaAdi()));
