@@ -1,16 +1,14 @@
 #include "common/cash_counter.h"
 
+#include "common/counter_file.h"
 #include "common/state_file.h"
 
 namespace kavrel {
 
 Status kasacariislemno(const ProgramFolder& folder, std::int64_t& counter) {
-    const std::string text = durumdosyasioku(folder, kCashCounterFile, "0");
-    const auto value = parseWholeNumber(text);
-    if (!value)
-        return Status::fail("Kasa işlem sayacı okunamadı: " + folder.file(kCashCounterFile) + " (\"" + text +
-                            "\" bir sayı değil)");
-    counter = *value;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, kCashCounterFile, CounterLine::First, read); !s) return s;
+    counter = read.value;
     return Status::ok();
 }
 

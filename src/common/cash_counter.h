@@ -15,9 +15,9 @@ namespace kavrel {
 // both read and advance it, so their transaction numbers never repeat.
 inline constexpr const char* kCashCounterFile = "kasacariislemno.vyk";
 
-// Reads the counter; a missing or empty file means no number was used yet (0).
-// A value that is not a whole number is an error, not 0: numbering from 0
-// again would give Logo transaction numbers it already holds.
+// Reads the counter; only a missing file means no number was used yet (0).
+// An unreadable or empty file, a value that is not a whole number or the
+// largest number is an error, not 0 (see readCounterFile).
 Status kasacariislemno(const ProgramFolder& folder, std::int64_t& counter);
 
 // Stores the last number used, in print form (" 17 ").

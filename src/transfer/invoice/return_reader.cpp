@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "common/counter_file.h"
 #include "common/number_text.h"
 #include "common/state_file.h"
 #include "common/text_encoding.h"
@@ -179,19 +180,12 @@ private:
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice) {
     value = 0;
     notice.clear();
-    auto lines = durumdosyasisatirlari(folder, kReturnCounterFile);
-    while (lines && !lines->empty() && trimBlanks(lines->back()).empty()) lines->pop_back();
-    if (!lines || lines->empty()) {
-        notice = lines ? "İade fiş numarası dosyası boş: " + folder.file(kReturnCounterFile)
-                       : "İade fiş numarası dosyası okunamadı: " + folder.file(kReturnCounterFile);
-        if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
-        return Status::ok();
-    }
-    const std::string last = trimBlanks(lines->back());
-    const auto number = parseWholeNumber(last);
-    if (!number)
-        return Status::fail("İade fiş numarası okunamadı: " + folder.file(kReturnCounterFile) + " (\"" + last + "\")");
-    value = *number;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, kReturnCounterFile, CounterLine::Last, read); !s) return s;
+    value = read.value;
+    if (!read.missing) return Status::ok();
+    notice = "İade fiş numarası dosyası bulunamadı: " + folder.file(kReturnCounterFile);
+    if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
     return Status::ok();
 }
 

@@ -14,10 +14,10 @@ namespace kavrel {
 inline constexpr const char* kReturnCounterFile = "iadefisno.vyk";
 inline constexpr const char* kReturnWorkFile = "iadefatura.vyk";
 
-// The last return number used: the last line of iadefisno.vyk. A missing or
-// empty file is created holding "0" and read as 0, and `notice` then tells
-// why it could not be read. A file whose last line is not a number is not
-// replaced: the read fails, naming the file and its content.
+// The last return number used: the last line of iadefisno.vyk. A missing
+// file is created holding "0" and read as 0, and `notice` then says so. A
+// file that exists but cannot be used (unreadable, empty, not a number, the
+// largest number) is never replaced: the read fails (see readCounterFile).
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice);
 
 struct ReturnReadResult {

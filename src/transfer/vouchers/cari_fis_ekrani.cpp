@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/cash_counter.h"
+#include "common/counter_file.h"
 #include "common/number_text.h"
 #include "common/screen_dialogs.h"
 #include "common/state_file.h"
@@ -106,6 +107,7 @@ bool CariFisEkrani::exeloku() {
     SheetRows sheet;
     Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
     if (read) read = kasacariislemno(folder_, kasasayaci_);
+    if (read) read = checkCounterRoom(folder_, kCashCounterFile, kasasayaci_, sheet.rowCount());
     if (read) counterGuard_.remember(kasasayaci_);
     if (read) {
         ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
