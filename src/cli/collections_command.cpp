@@ -6,6 +6,7 @@
 
 #include "cli/cli_ui.h"
 #include "common/file_locations.h"
+#include "common/numbered_save.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
 
 namespace kavrel {
@@ -84,6 +85,15 @@ int runCollectionsCommand(const CliContext& context, const std::vector<std::stri
     }
 
     CliUi ui(context.err);
+    // A run that writes holds the folder's save lock from before its read,
+    // so a second run waits and numbers on from where this one ends.
+    SaveLock lock;
+    if (!listOnly) {
+        if (Status s = beginNumberedSave(context.folder, lock, ui); !s) {
+            context.err << s.message() << '\n';
+            return kExitFailed;
+        }
+    }
     DosyaKonumlari locations;
     CariFisEkrani screen(ui, context.clock, context.folder, locations);
     if (const auto sheet = parsed->option("--sheet")) screen.setSayfaAdi(*sheet);

@@ -6,6 +6,7 @@
 
 #include "cli/cli_ui.h"
 #include "common/file_locations.h"
+#include "common/numbered_save.h"
 #include "common/state_file.h"
 #include "transfer/invoice/einvoice_directory.h"
 #include "transfer/invoice/fatura_ekrani.h"
@@ -148,6 +149,15 @@ int run(const CliContext& context, const std::vector<std::string>& args, Source 
     const CommandArgs& a = *parsed;
 
     CliUi ui(context.err);
+    // A run that writes holds the folder's save lock from before its read,
+    // so a second run waits and numbers on from where this one ends.
+    SaveLock lock;
+    if (!a.has("--list") && !a.option("--lines")) {
+        if (Status s = beginNumberedSave(context.folder, lock, ui); !s) {
+            context.err << s.message() << '\n';
+            return kExitFailed;
+        }
+    }
     DosyaKonumlari locations;
     NoEInvoiceConnection noConnection;
     FaturaEkrani screen(ui, context.clock, context.folder, locations, noConnection);

@@ -11,6 +11,7 @@
 #include "cli/collections_command.h"
 #include "cli/invoice_commands.h"
 #include "common/clock.h"
+#include "common/save_lock.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kavrel::setLockHolder(kavrel::LockHolder::BatchTool);
     std::vector<std::string> args(argv + 1, argv + argc);
     kavrel::ProgramFolder folder = kavrel::ProgramFolder::ofExecutable();
     std::size_t i = 0;

@@ -18,10 +18,12 @@ Status kasacariislemnokaydet(const ProgramFolder& folder, std::int64_t counter) 
 
 Status CashCounterGuard::check(const ProgramFolder& folder, const std::string& source) const {
     if (!stored_) return Status::ok();
-    std::int64_t now = 0;
-    if (Status s = kasacariislemno(folder, now); !s) return s;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, file_, lastLine_ ? CounterLine::Last : CounterLine::First, read); !s)
+        return s;
+    const std::int64_t now = read.value;
     if (now == *stored_) return Status::ok();
-    return Status::fail("Kasa işlem sayacı " + source + " okunduktan sonra değişti: " + folder.file(kCashCounterFile) +
+    return Status::fail(std::string(what_) + " " + source + " okunduktan sonra değişti: " + folder.file(file_) +
                         " (okunduğunda " + std::to_string(*stored_) + ", şimdi " + std::to_string(now) +
                         "). Aynı işlem numaraları iki kez verilmesin diye hiçbir şey yazılmadı; " + source +
                         " yeniden okutunuz.");

@@ -79,6 +79,7 @@ bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
         showError(s.message());
         return false;
     }
+    returnGuard_.remember(iadesayaci_);
     if (!notice.empty()) ui_.message(notice, kTitleWarning, MessageIcon::Warning);
     const std::string work = folder_.file(kReturnWorkFile);
     ReturnReadResult result;
