@@ -147,6 +147,7 @@ Status placeNumberedDocuments(const ProgramFolder& folder, StagedWrites& staged,
     if (Status s = writeFileAtomically(folder.file(kSaveJournalFile), journalText({counter, files})); !s) return s;
     // From here on the journal owns the temporary files.
     staged.placed();
+    faultPoint("journal");
     if (Status s = durumdosyasiyaz(folder, counter.file, counter.value); !s) {
         undoPlacing(folder, files, 0, counterPath, before);
         return s;

@@ -48,6 +48,10 @@ const char* settingsFileName(SettingsFile file) {
 
 Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile file) {
     if (Status s = db.open(folder.file(settingsFileName(file))); !s) return s;
+    // A database the user may only read is read as it is: reading settings
+    // must not need write access to the program folder. Whatever is missing
+    // then shows as a failed query; a write fails with the reason.
+    if (db.isReadOnly()) return Status::ok();
     switch (file) {
     case SettingsFile::Data:
         for (auto sql : kDataTables)

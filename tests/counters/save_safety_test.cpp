@@ -106,7 +106,7 @@ protected:
 
 TEST_F(SaveSafety, AKillAfterAnyRenameNeverGivesANumberOutTwice) {
     const SaveKind kinds[] = {
-        {"invoices", "kasacariislemno.vyk", kCashNumbers, {"counter", "document", "document-2"}},
+        {"invoices", "kasacariislemno.vyk", kCashNumbers, {"journal", "counter", "document", "document-2"}},
         {"collections", "kasacariislemno.vyk", kCashNumbers, {"counter", "document"}},
         {"returns", "iadefisno.vyk", kReturnNumbers, {"counter", "document"}},
     };
@@ -135,6 +135,9 @@ TEST_F(SaveSafety, AKillAfterAnyRenameNeverGivesANumberOutTwice) {
                 after.wait();
                 ASSERT_TRUE(after.exitedWith(0)) << after.err();
                 EXPECT_NE(after.err().find("yarıda kalmıştı"), std::string::npos) << after.err();
+                // Before its counter was stored a save is undone, after it finished.
+                const char* outcome = step == "journal" ? "belgeleri yazılmadı" : "belgeleri yerine kondu";
+                EXPECT_NE(after.err().find(outcome), std::string::npos) << after.err();
                 auto given = matches(test::readBytes(dir.file(next)), kind.numbers);
                 const std::string nextCash = dir.file(next.substr(0, next.size() - 4) + "-KASANAKIT.xml");
                 if (fs::exists(nextCash)) given.merge(matches(test::readBytes(nextCash), kind.numbers));
@@ -147,7 +150,7 @@ TEST_F(SaveSafety, AKillAfterAnyRenameNeverGivesANumberOutTwice) {
             }
         }
     }
-    EXPECT_EQ(kills, 14);
+    EXPECT_EQ(kills, 16);
     std::cout << "[ figures  ] kills tried: " << kills << "\n";
 }
 

@@ -1,9 +1,12 @@
 #include "transfer/invoice/return_reader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 #include <optional>
 #include <set>
 
+#include "common/charset_copy.h"
 #include "common/counter_file.h"
 #include "common/number_text.h"
 #include "common/state_file.h"
@@ -187,6 +190,19 @@ Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string
     notice = "İade fiş numarası dosyası bulunamadı: " + folder.file(kReturnCounterFile);
     if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
     return Status::ok();
+}
+
+ReturnWorkFile::~ReturnWorkFile() {
+    if (temporary_) ::unlink(path_.c_str());
+}
+
+Status ReturnWorkFile::convert(const ProgramFolder& folder, const std::string& report) {
+    path_ = folder.file(kReturnWorkFile);
+    const Status inFolder = dosyakarakterseti(report, path_);
+    if (inFolder || ::access(folder.root().c_str(), W_OK) == 0) return inFolder;
+    path_ = (std::filesystem::temp_directory_path() / ("kavrel-iadefatura-" + std::to_string(::getpid()) + ".vyk")).string();
+    temporary_ = true;
+    return dosyakarakterseti(report, path_);
 }
 
 Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,

@@ -20,6 +20,25 @@ inline constexpr const char* kReturnWorkFile = "iadefatura.vyk";
 // largest number) is never replaced: the read fails (see readCounterFile).
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice);
 
+// The report converted into the Windows-1254 work file iadefatura.vyk of the
+// program folder. When the folder cannot take it (a folder the user may only
+// read) the work file goes to the system's temporary folder instead, and is
+// removed when this object goes.
+class ReturnWorkFile {
+public:
+    ReturnWorkFile() = default;
+    ~ReturnWorkFile();
+    ReturnWorkFile(const ReturnWorkFile&) = delete;
+    ReturnWorkFile& operator=(const ReturnWorkFile&) = delete;
+
+    Status convert(const ProgramFolder& folder, const std::string& report);
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    bool temporary_ = false;
+};
+
 struct ReturnReadResult {
     std::int64_t counter = 0;  // the return counter after the read
     std::vector<ReadProblem> problems;  // lines that could not be placed; their documents were left out
