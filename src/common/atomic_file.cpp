@@ -36,6 +36,8 @@ long tempOwner(std::string_view name, std::string_view target) {
     return pid;
 }
 
+// The umask can only be read by setting it; the program writes files from
+// one thread, so putting it straight back is safe.
 mode_t newFileMode() {
     const mode_t mask = ::umask(022);
     ::umask(mask);

@@ -124,8 +124,25 @@ TEST_F(BatchOutputs, CounterAndOutputLinksAreWrittenThroughWithTheirModes) {
     EXPECT_EQ(modeOf(output), 0600);
 }
 
-// As root a folder without write permission can still be written, so the
-// batch tool then runs as an unprivileged user (nobody) over the folder.
+// Runs the batch tool as nobody when the test runs as root (for whom a
+// folder without write permission can still be written).
+int runUnprivileged(const std::string& arguments, std::string& out, std::string& err) {
+    if (::geteuid() != 0) return test::runCli(arguments, out, err);
+    const std::string base = (fs::temp_directory_path() / ("kavrel-nobody-" + std::to_string(::getpid()))).string();
+    const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups '" KAVREL_CLI "' " + arguments;
+    const int status = std::system((line + " >'" + base + ".out' 2>'" + base + ".err'").c_str());
+    out = test::readBytes(base + ".out");
+    err = test::readBytes(base + ".err");
+    fs::remove(base + ".out");
+    fs::remove(base + ".err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void makeReadOnly(const test::TempFolder& dir) {
+    for (const auto& e : fs::directory_iterator(dir.path())) ::chmod(e.path().c_str(), 0444);
+    ::chmod(dir.path().c_str(), 0555);
+}
+
 TEST_F(BatchOutputs, ListingNeedsOnlyReadAccessToTheProgramFolder) {
     const std::string commands[] = {
         "invoices " + quoted(test::fixture("invoice/ornek.bif")) + " --list",
@@ -138,27 +155,33 @@ TEST_F(BatchOutputs, ListingNeedsOnlyReadAccessToTheProgramFolder) {
         expected.push_back(out);
     }
     fs::remove(dir.file("iadefatura.vyk"));
-    for (const auto& e : fs::directory_iterator(dir.path())) ::chmod(e.path().c_str(), 0444);
-    ::chmod(dir.path().c_str(), 0555);
+    makeReadOnly(dir);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
-        std::string arguments = "--dir " + quoted(dir.path()) + " " + commands[i];
-        if (::geteuid() == 0) {
-            // runCli puts the tool's path first; run it through setpriv instead.
-            const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups '" KAVREL_CLI "' " + arguments;
-            const int status = std::system((line + " >'" + dir.path() + ".out' 2>'" + dir.path() + ".err'").c_str());
-            out = test::readBytes(dir.path() + ".out");
-            err = test::readBytes(dir.path() + ".err");
-            fs::remove(dir.path() + ".out");
-            fs::remove(dir.path() + ".err");
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << commands[i] << "\n" << err;
-        } else {
-            EXPECT_EQ(test::runCli(arguments, out, err), 0) << commands[i] << "\n" << err;
-        }
+        EXPECT_EQ(runUnprivileged("--dir " + quoted(dir.path()) + " " + commands[i], out, err), 0)
+            << commands[i] << "\n" << err;
         EXPECT_EQ(out, expected[i]) << commands[i];
         EXPECT_EQ(err.find("okunamadı"), std::string::npos) << err;
         EXPECT_EQ(err.find("yazılamadı"), std::string::npos) << err;
     }
     ::chmod(dir.path().c_str(), 0755);
+}
+
+// A save that cannot record its numbers in the program folder writes no
+// document: the next run would give the same numbers out again.
+TEST_F(BatchOutputs, ASaveInAProgramFolderThatCannotBeWrittenWritesNothing) {
+    test::TempFolder outputs;
+    ::chmod(outputs.path().c_str(), 0777);
+    makeReadOnly(dir);
+    EXPECT_EQ(runUnprivileged("--dir " + quoted(dir.path()) + " collections " +
+                                  quoted(test::fixture("vouchers/tahsilat.xls")) + " --sheet Tahsilat -o " +
+                                  quoted(outputs.file("kasa.xml")),
+                              out, err),
+              1)
+        << err;
+    EXPECT_NE(err.find("Hiçbir şey yazılmadı"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(outputs.path()));
+    ::chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
 }
 
 }  // namespace

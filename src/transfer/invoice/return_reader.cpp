@@ -1,10 +1,11 @@
 #include "transfer/invoice/return_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <optional>
 #include <set>
+#include <unistd.h>
 
 #include "common/charset_copy.h"
 #include "common/counter_file.h"
@@ -202,15 +203,20 @@ Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string
 }
 
 ReturnWorkFile::~ReturnWorkFile() {
-    if (temporary_) ::unlink(path_.c_str());
+    if (temporary_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_, ignored);
 }
 
 Status ReturnWorkFile::convert(const ProgramFolder& folder, const std::string& report) {
     path_ = folder.file(kReturnWorkFile);
     const Status inFolder = dosyakarakterseti(report, path_);
     if (inFolder || ::access(folder.root().c_str(), W_OK) == 0) return inFolder;
-    path_ = (std::filesystem::temp_directory_path() / ("kavrel-iadefatura-" + std::to_string(::getpid()) + ".vyk")).string();
-    temporary_ = true;
+    // A folder of its own, so nobody else can put a file or link in its place.
+    std::string dir = (std::filesystem::temp_directory_path() / "kavrel-iade-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) return inFolder;
+    temporary_ = dir;
+    path_ = dir + "/" + kReturnWorkFile;
     return dosyakarakterseti(report, path_);
 }
 

@@ -22,8 +22,8 @@ Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string
 
 // The report converted into the Windows-1254 work file iadefatura.vyk of the
 // program folder. When the folder cannot take it (a folder the user may only
-// read) the work file goes to the system's temporary folder instead, and is
-// removed when this object goes.
+// read) the work file goes to a new folder below the system's temporary
+// folder instead, removed when this object goes.
 class ReturnWorkFile {
 public:
     ReturnWorkFile() = default;
@@ -36,7 +36,7 @@ public:
 
 private:
     std::string path_;
-    bool temporary_ = false;
+    std::string temporary_;  // the folder made for it, if any
 };
 
 struct ReturnReadResult {
