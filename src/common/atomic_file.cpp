@@ -22,9 +22,9 @@ bool processAlive(long pid) {
 }
 
 // The process id in a temporary file's name, or -1 when the name is not one.
-long tempOwner(std::string_view name, std::string_view target) {
-    const auto mark = target.empty() ? name.rfind(kTempMark) : target.size();
-    if (mark == std::string_view::npos || name.substr(mark, kTempMark.size()) != kTempMark) return -1;
+long tempOwner(std::string_view name) {
+    const auto mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos) return -1;
     std::string_view rest = name.substr(mark + kTempMark.size());
     const auto dash = rest.find('-');
     if (dash == std::string_view::npos || dash == 0 || rest.size() - dash - 1 != 6) return -1;
@@ -76,13 +76,12 @@ Status syncFolder(const std::string& folder) {
     return Status::ok();
 }
 
-void removeDeadTemporaries(const std::string& folder, const std::string& target) {
+void removeDeadTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
-        if (!target.empty() && name.substr(0, target.size()) != target) continue;
-        const long pid = tempOwner(name, target);
+        const long pid = tempOwner(name);
         if (pid > 0 && !processAlive(pid)) ::unlink((folder + "/" + std::string(name)).c_str());
     }
     ::closedir(dir);
@@ -121,9 +120,9 @@ Status AtomicFile::failure(const std::string& what, int errnum) {
 
 Status AtomicFile::open() {
     target_ = followLinks(path_);
-    const std::string folder = folderOf(target_);
-    const std::string name = target_.substr(target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1);
-    removeDeadTemporaries(folder, name);
+    // Killed runs leave their temporary files behind; whoever writes in the
+    // folder next clears them, so they never pile up.
+    removeDeadTemporaries(folderOf(target_));
     tempPath_ = target_ + std::string(kTempMark) + std::to_string(::getpid()) + "-XXXXXX";
     fd_ = ::mkstemp(tempPath_.data());
     if (fd_ < 0) {

@@ -14,8 +14,8 @@ namespace kavrel {
 //
 // A target that is a symbolic link is written through to the file it points
 // to. A new file gets the mode the umask allows; an existing one keeps its
-// mode. Temporary files are named "<target>.kavrel-<pid>-XXXXXX", so a later
-// write recognises and removes those left by a process that died.
+// mode. Temporary files are named "<target>.kavrel-<pid>-XXXXXX", so the next
+// write in the folder recognises and removes those left by a process that died.
 class AtomicFile {
 public:
     explicit AtomicFile(std::string path);
@@ -92,8 +92,7 @@ std::string folderOf(const std::string& path);
 // The path with symbolic links followed to the file they name (which need not exist).
 std::string followLinks(const std::string& path);
 
-// Removes the temporary files in `folder` of processes that are gone; with a
-// non-empty `target` name only those of that target.
-void removeDeadTemporaries(const std::string& folder, const std::string& target = {});
+// Removes the temporary files in `folder` of processes that are gone.
+void removeDeadTemporaries(const std::string& folder);
 
 }  // namespace kavrel

@@ -70,7 +70,7 @@ TEST(OutputFiles, ASymbolicLinkIsWrittenThrough) {
     EXPECT_EQ(test::readBytes(dir.file("asil/yok.xml")), "ilk");
 }
 
-TEST(OutputFiles, TemporaryFilesOfDeadProcessesAreRemovedByTheNextWrite) {
+TEST(OutputFiles, TemporaryFilesOfDeadProcessesAreRemovedByTheNextWriteInTheFolder) {
     test::TempFolder dir;
     // A process id that is surely gone: a child that has been waited for.
     const pid_t child = ::fork();
@@ -79,13 +79,12 @@ TEST(OutputFiles, TemporaryFilesOfDeadProcessesAreRemovedByTheNextWrite) {
     const std::string dead = dir.write("kasa.xml.kavrel-" + std::to_string(child) + "-abcdef", "yarım");
     const std::string alive = dir.write("kasa.xml.kavrel-" + std::to_string(::getpid()) + "-abcdef", "yazılıyor");
     const std::string other = dir.write("cari.xml.kavrel-" + std::to_string(child) + "-abcdef", "başka belge");
+    const std::string notOurs = dir.write("cari.xml.kavrel-yedek", "kullanıcının dosyası");
     ASSERT_TRUE(writeFileAtomically(dir.file("kasa.xml"), "x"));
     EXPECT_FALSE(fs::exists(dead));
-    EXPECT_TRUE(fs::exists(alive));
-    EXPECT_TRUE(fs::exists(other));  // left to a write of its own target
-    removeDeadTemporaries(dir.path());
     EXPECT_FALSE(fs::exists(other));
     EXPECT_TRUE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(notOurs));
 }
 
 class BatchOutputs : public testing::Test {
