@@ -62,4 +62,17 @@ std::string CliProcess::out() const { return readBytes(outFile_); }
 
 std::string CliProcess::err() const { return readBytes(errFile_); }
 
+int runCliUnprivileged(const std::string& arguments, std::string& out, std::string& err) {
+    if (::geteuid() != 0) return runCli(arguments, out, err);
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("kavrel-nobody-" + std::to_string(::getpid()))).string();
+    const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups '" KAVREL_CLI "' " + arguments;
+    const int status = std::system((line + " >'" + base + ".out' 2>'" + base + ".err'").c_str());
+    out = readBytes(base + ".out");
+    err = readBytes(base + ".err");
+    std::filesystem::remove(base + ".out");
+    std::filesystem::remove(base + ".err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace kavrel::test

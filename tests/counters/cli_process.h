@@ -30,4 +30,9 @@ private:
     std::string outFile_, errFile_;
 };
 
+// Runs kavrel-cli (arguments already shell-quoted) as the unprivileged user
+// nobody when the test runs as root, for whom permissions do not stop reads
+// or writes; otherwise as the test's user. Returns the exit status.
+int runCliUnprivileged(const std::string& arguments, std::string& out, std::string& err);
+
 }  // namespace kavrel::test

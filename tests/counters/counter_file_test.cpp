@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/counter_file.h"
+#include "counters/cli_process.h"
 #include "invoice/invoice_test_support.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
@@ -69,15 +69,21 @@ TEST_P(DamagedCounter, StopsWithAClearMessageAndKeepsTheFile) {
     } else {
         dir.write(c.counter, damagedBytes(c.damage));
     }
-    if (c.damage == Damage::NoReadPermission) {
-        ::chmod(counter.c_str(), 0);
-        if (::access(counter.c_str(), R_OK) == 0) GTEST_SKIP() << "runs as root: chmod 000 does not stop reads";
-    }
-    std::string command = c.command;
+    std::string command = "--dir " + quoted(dir.path()) + " " + c.command;
     command.replace(command.find("{OUT}"), 5, quoted(dir.file("cikti.xml")));
     std::string out, err;
-    const int status = test::runCli("--dir " + quoted(dir.path()) + " " + command, out, err);
-    ::chmod(counter.c_str(), 0644);
+    int status = 0;
+    if (c.damage == Damage::NoReadPermission) {
+        // Root reads whatever the permissions say, so the tool runs as nobody
+        // over a folder it may write in.
+        for (const auto& e : fs::directory_iterator(dir.path())) ::chmod(e.path().c_str(), 0666);
+        ::chmod(dir.path().c_str(), 0777);
+        ::chmod(counter.c_str(), 0);
+        status = test::runCliUnprivileged(command, out, err);
+        ::chmod(counter.c_str(), 0644);
+    } else {
+        status = test::runCli(command, out, err);
+    }
 
     EXPECT_EQ(status, 1) << err;
     EXPECT_NE(err.find(counter), std::string::npos) << err;

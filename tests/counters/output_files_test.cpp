@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/atomic_file.h"
+#include "counters/cli_process.h"
 #include "invoice/invoice_test_support.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
@@ -123,20 +124,6 @@ TEST_F(BatchOutputs, CounterAndOutputLinksAreWrittenThroughWithTheirModes) {
     EXPECT_EQ(modeOf(output), 0600);
 }
 
-// Runs the batch tool as nobody when the test runs as root (for whom a
-// folder without write permission can still be written).
-int runUnprivileged(const std::string& arguments, std::string& out, std::string& err) {
-    if (::geteuid() != 0) return test::runCli(arguments, out, err);
-    const std::string base = (fs::temp_directory_path() / ("kavrel-nobody-" + std::to_string(::getpid()))).string();
-    const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups '" KAVREL_CLI "' " + arguments;
-    const int status = std::system((line + " >'" + base + ".out' 2>'" + base + ".err'").c_str());
-    out = test::readBytes(base + ".out");
-    err = test::readBytes(base + ".err");
-    fs::remove(base + ".out");
-    fs::remove(base + ".err");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void makeReadOnly(const test::TempFolder& dir) {
     for (const auto& e : fs::directory_iterator(dir.path())) ::chmod(e.path().c_str(), 0444);
     ::chmod(dir.path().c_str(), 0555);
@@ -156,7 +143,7 @@ TEST_F(BatchOutputs, ListingNeedsOnlyReadAccessToTheProgramFolder) {
     fs::remove(dir.file("iadefatura.vyk"));
     makeReadOnly(dir);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
-        EXPECT_EQ(runUnprivileged("--dir " + quoted(dir.path()) + " " + commands[i], out, err), 0)
+        EXPECT_EQ(test::runCliUnprivileged("--dir " + quoted(dir.path()) + " " + commands[i], out, err), 0)
             << commands[i] << "\n" << err;
         EXPECT_EQ(out, expected[i]) << commands[i];
         EXPECT_EQ(err.find("okunamadı"), std::string::npos) << err;
@@ -171,7 +158,7 @@ TEST_F(BatchOutputs, ASaveInAProgramFolderThatCannotBeWrittenWritesNothing) {
     test::TempFolder outputs;
     ::chmod(outputs.path().c_str(), 0777);
     makeReadOnly(dir);
-    EXPECT_EQ(runUnprivileged("--dir " + quoted(dir.path()) + " collections " +
+    EXPECT_EQ(test::runCliUnprivileged("--dir " + quoted(dir.path()) + " collections " +
                                   quoted(test::fixture("vouchers/tahsilat.xls")) + " --sheet Tahsilat -o " +
                                   quoted(outputs.file("kasa.xml")),
                               out, err),
