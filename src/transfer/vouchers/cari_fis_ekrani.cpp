@@ -180,6 +180,4 @@ bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
     return true;
 }
 
-Status CariFisEkrani::kasacariislemnokaydet() { return kavrel::kasacariislemnokaydet(folder_, kasasayaci_); }
-
 }  // namespace kavrel
