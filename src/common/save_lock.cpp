@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <map>
+#include <csignal>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -54,6 +55,11 @@ std::string holderText(int fd) {
     if (line == std::string::npos) return "başka bir Kavrel programı";
     std::string pid = text.substr(line + 1);
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == '\r')) pid.pop_back();
+    // A holder that could not write its name leaves the last one's, whose
+    // process may be long gone.
+    const long number = std::strtol(pid.c_str(), nullptr, 10);
+    if (number <= 0 || (::kill(static_cast<pid_t>(number), 0) != 0 && errno != EPERM))
+        return "başka bir Kavrel programı";
     return text.substr(0, line) + ", süreç " + pid;
 }
 
@@ -72,7 +78,10 @@ Status SaveLock::take(const ProgramFolder& folder, int waitMs) {
         key_ = path;
         return Status::ok();
     }
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A lock file another user made may be one this user can only read;
+    // flock works on it all the same, only the holder goes unnamed.
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return Status::fail("Kayıt kilidi alınamadı: " + path + " (" + systemErrorText(errno) +
                             "). Hiçbir şey yazılmadı.");
