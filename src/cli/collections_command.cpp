@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/cli_ui.h"
+#include "common/numbered_save.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
 
 namespace kavrel {
@@ -66,6 +67,15 @@ int execute(const CommandRun& run) {
     if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
 
     CliUi ui(run.context.err);
+    // A run that writes holds the folder's save lock from before its read,
+    // so a second run waits and numbers on from where this one ends.
+    SaveLock lock;
+    if (!listOnly) {
+        if (Status s = beginNumberedSave(run.context.folder, lock, ui); !s) {
+            run.context.err << s.message() << '\n';
+            return kExitFailed;
+        }
+    }
     CariFisEkrani screen(ui, run.context.clock, run.context.folder, run.context.settings);
     screen.ekranYukle();
     if (const auto sheet = run.args.option("--sheet")) screen.setSayfaAdi(*sheet);

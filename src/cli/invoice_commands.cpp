@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/cli_ui.h"
+#include "common/numbered_save.h"
 #include "common/state_file.h"
 #include "transfer/invoice/einvoice_directory.h"
 #include "transfer/invoice/fatura_ekrani.h"
@@ -128,6 +129,15 @@ int execute(const CommandRun& run, Source source) {
     const CommandArgs& a = run.args;
 
     CliUi ui(context.err);
+    // A run that writes holds the folder's save lock from before its read,
+    // so a second run waits and numbers on from where this one ends.
+    SaveLock lock;
+    if (!a.has("--list") && !a.option("--lines")) {
+        if (Status s = beginNumberedSave(context.folder, lock, ui); !s) {
+            context.err << s.message() << '\n';
+            return kExitFailed;
+        }
+    }
     NoEInvoiceConnection noConnection;
     FaturaEkrani screen(ui, context.clock, context.folder, context.settings, noConnection);
     screen.ekranYukle();

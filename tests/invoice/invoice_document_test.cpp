@@ -406,11 +406,14 @@ TEST_F(InvoiceSaveTest, UnwritableDocumentStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("yok/fatura-KASANAKIT.xml")));
 }
 
-TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReported) {
+// The two documents are one unit: without the cash document the invoice
+// document is not left in place either, and their numbers are free again.
+TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReportedAndNothingIsPlaced) {
     prepare();
     std::filesystem::create_directory(dir.file("fatura-KASANAKIT.xml"));
     EXPECT_FALSE(screen.kaydet(dir.file("fatura.xml")));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("fatura.xml")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fatura.xml")));
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 41 \r\n");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_NE(ui.lastMessage().text.find(dir.file("fatura-KASANAKIT.xml")), std::string::npos);

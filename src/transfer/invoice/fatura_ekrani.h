@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/atomic_file.h"
 #include "common/cash_counter.h"
 #include "common/clock.h"
 #include "common/drop_down.h"
@@ -21,6 +22,7 @@
 #include "transfer/invoice/invoice_document.h"
 #include "transfer/invoice/invoice_lines.h"
 #include "transfer/invoice/read_problems.h"
+#include "transfer/invoice/return_reader.h"
 
 namespace kavrel {
 
@@ -165,7 +167,8 @@ private:
     void removeRowsWhere(const std::function<bool(std::size_t)>& remove);
     bool checkBeforeSave();
     bool choicesRead();
-    bool storeCounters(const std::string& yoll);
+    bool writeCashDocument(const std::string& yoll);
+    bool placeDocuments(StagedWrites& staged, const std::string& yoll);
     bool writeDocument(const std::string& yoll);
 
     Ui& ui_;
@@ -187,6 +190,7 @@ private:
     std::int64_t kasasayaci_ = 0;
     std::int64_t iadesayaci_ = 0;
     CashCounterGuard counterGuard_;
+    CashCounterGuard returnGuard_{kReturnCounterFile, true, "İade fiş numarası"};
     std::string kasaKodu_;
     std::string kdvmuafiyetgenel_, kdvmuafiyetsatir_, kdvmuafiyetkodu_;
     VatRateRecord kdvKaydi_;

@@ -6,6 +6,7 @@
 
 #include "common/cash_counter.h"
 #include "common/date_text.h"
+#include "common/numbered_save.h"
 #include "common/output_path.h"
 #include "common/state_file.h"
 #include "common/text_helpers.h"
@@ -68,17 +69,22 @@ bool FaturaEkrani::logoXmlKaydet() {
     return kaydet(*chosen);
 }
 
+// Under the program folder's save lock: the counters are checked, both
+// documents written to temporary files, the counter recorded, and only then
+// the documents placed, together.
 bool FaturaEkrani::kaydet(const std::string& yoll) {
     if (!choicesRead()) return false;
-    if (!iadeListesi_) {
-        Status s = counterGuard_.check(folder_, "fatura dosyası");
-        if (s) s = checkCashCollections(l1);
-        if (!s) {
-            showError("Fatura Xml dosyası yazılmadı. " + s.message());
-            return false;
-        }
+    SaveLock lock;
+    Status s = beginNumberedSave(folder_, lock, ui_);
+    if (s) s = iadeListesi_ ? returnGuard_.check(folder_, "iade dosyası") : counterGuard_.check(folder_, "fatura dosyası");
+    if (s && !iadeListesi_) s = checkCashCollections(l1);
+    if (!s) {
+        showError("Fatura Xml dosyası yazılmadı. " + s.message());
+        return false;
     }
-    if (!writeDocument(yoll) || !storeCounters(yoll)) return false;
+    StagedWrites staged;
+    if (!writeDocument(yoll) || !writeCashDocument(yoll) || !placeDocuments(staged, yoll)) return false;
+    if (!iadeListesi_) ui_.message("Kasa Nakit Xml Dönüşümü Tamamlandı...", kTitleDone, MessageIcon::Information);
     ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
     return true;
 }
@@ -115,25 +121,24 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     return s.isOk();
 }
 
-// Counters are stored only once the document that uses their numbers is in place.
-bool FaturaEkrani::storeCounters(const std::string& yoll) {
-    if (iadeListesi_) {
-        const Status s = durumdosyasiyaz(folder_, kReturnCounterFile, iadesayaci_);
-        if (!s) showError("Fatura Xml dosyası yazıldı, ancak iade fiş numarası kaydedilemedi. " + s.message());
-        return s.isOk();
-    }
-    if (Status s = kasacariislemnokaydet(folder_, kasasayaci_); !s) {
-        showError("Fatura Xml dosyası yazıldı, ancak kasa işlem sayacı kaydedilemedi; kasa nakit dosyası "
-                  "yazılmadı. " + s.message());
-        return false;
-    }
-    counterGuard_.remember(kasasayaci_);
+bool FaturaEkrani::writeCashDocument(const std::string& yoll) {
+    if (iadeListesi_) return true;
     const std::string cashPath = kasaNakitYolu(yoll);
     if (Status s = writeCashCollections(cashPath, l1, clock_); !s) {
         showError("Kasa Nakit Xml dosyası yazılamadı: " + cashPath + "\r\n" + s.message());
         return false;
     }
-    ui_.message("Kasa Nakit Xml Dönüşümü Tamamlandı...", kTitleDone, MessageIcon::Information);
+    return true;
+}
+
+bool FaturaEkrani::placeDocuments(StagedWrites& staged, const std::string& yoll) {
+    const CounterStore counter = iadeListesi_ ? CounterStore{kReturnCounterFile, iadesayaci_}
+                                              : CounterStore{kCashCounterFile, kasasayaci_};
+    if (Status s = placeNumberedDocuments(folder_, staged, counter); !s) {
+        showError("Fatura Xml dosyası yazılmadı: " + yoll + "\r\n" + s.message());
+        return false;
+    }
+    (iadeListesi_ ? returnGuard_ : counterGuard_).remember(counter.value);
     return true;
 }
 

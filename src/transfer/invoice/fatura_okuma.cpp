@@ -83,11 +83,12 @@ bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
         showError(s.message());
         return false;
     }
+    returnGuard_.remember(iadesayaci_);
     if (!notice.empty()) ui_.message(notice, kTitleWarning, MessageIcon::Warning);
-    const std::string work = folder_.file(kReturnWorkFile);
+    ReturnWorkFile work;
     ReturnReadResult result;
-    Status read = dosyakarakterseti(secilidosya_, work);
-    if (read) read = readReturnReport(work, iadesayaci_, dottedDate(clock_.now()), l1, iadekalemi, result);
+    Status read = work.convert(folder_, secilidosya_);
+    if (read) read = readReturnReport(work.path(), iadesayaci_, dottedDate(clock_.now()), l1, iadekalemi, result);
     if (!read) {
         // A report that broke off half-way leaves nothing half-read in the lists.
         l1.clear();

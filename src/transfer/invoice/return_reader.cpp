@@ -1,9 +1,14 @@
 #include "transfer/invoice/return_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <unistd.h>
 
+#include "common/charset_copy.h"
+#include "common/counter_file.h"
 #include "common/number_text.h"
 #include "common/state_file.h"
 #include "common/text_encoding.h"
@@ -29,10 +34,19 @@ bool containsAnyCase(std::string_view text, std::string_view part) {
                        [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// Built into a new text in one pass: replacing in place would move the rest
+// of the text at every hit, and a field of many "</" would take quadratic time.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        result.append(text.substr(start, at - start));
+        result.append(to);
+        start = at + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
 }
 
 // The text after the first `cut` up to the next one or the end of the line.
@@ -179,20 +193,31 @@ private:
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice) {
     value = 0;
     notice.clear();
-    auto lines = durumdosyasisatirlari(folder, kReturnCounterFile);
-    while (lines && !lines->empty() && trimBlanks(lines->back()).empty()) lines->pop_back();
-    if (!lines || lines->empty()) {
-        notice = lines ? "İade fiş numarası dosyası boş: " + folder.file(kReturnCounterFile)
-                       : "İade fiş numarası dosyası okunamadı: " + folder.file(kReturnCounterFile);
-        if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
-        return Status::ok();
-    }
-    const std::string last = trimBlanks(lines->back());
-    const auto number = parseWholeNumber(last);
-    if (!number)
-        return Status::fail("İade fiş numarası okunamadı: " + folder.file(kReturnCounterFile) + " (\"" + last + "\")");
-    value = *number;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, kReturnCounterFile, CounterLine::Last, read); !s) return s;
+    value = read.value;
+    if (!read.missing) return Status::ok();
+    notice = "İade fiş numarası dosyası bulunamadı: " + folder.file(kReturnCounterFile);
+    if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
     return Status::ok();
+}
+
+ReturnWorkFile::~ReturnWorkFile() {
+    if (temporary_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_, ignored);
+}
+
+Status ReturnWorkFile::convert(const ProgramFolder& folder, const std::string& report) {
+    path_ = folder.file(kReturnWorkFile);
+    const Status inFolder = dosyakarakterseti(report, path_);
+    if (inFolder || ::access(folder.root().c_str(), W_OK) == 0) return inFolder;
+    // A folder of its own, so nobody else can put a file or link in its place.
+    std::string dir = (std::filesystem::temp_directory_path() / "kavrel-iade-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) return inFolder;
+    temporary_ = dir;
+    path_ = dir + "/" + kReturnWorkFile;
+    return dosyakarakterseti(report, path_);
 }
 
 Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,

@@ -12,11 +12,30 @@
 
 namespace kavrel {
 
-// The last return number used: the last line of iadefisno.vyk. A missing or
-// empty file is created holding "0" and read as 0, and `notice` then tells
-// why it could not be read. A file whose last line is not a number is not
-// replaced: the read fails, naming the file and its content.
+// The last return number used: the last line of iadefisno.vyk. A missing
+// file is created holding "0" and read as 0, and `notice` then says so. A
+// file that exists but cannot be used (unreadable, empty, not a number, the
+// largest number) is never replaced: the read fails (see readCounterFile).
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice);
+
+// The report converted into the Windows-1254 work file iadefatura.vyk of the
+// program folder. When the folder cannot take it (a folder the user may only
+// read) the work file goes to a new folder below the system's temporary
+// folder instead, removed when this object goes.
+class ReturnWorkFile {
+public:
+    ReturnWorkFile() = default;
+    ~ReturnWorkFile();
+    ReturnWorkFile(const ReturnWorkFile&) = delete;
+    ReturnWorkFile& operator=(const ReturnWorkFile&) = delete;
+
+    Status convert(const ProgramFolder& folder, const std::string& report);
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string temporary_;  // the folder made for it, if any
+};
 
 struct ReturnReadResult {
     std::int64_t counter = 0;  // the return counter after the read
