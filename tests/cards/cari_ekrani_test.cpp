@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/state_file.h"
+#include "common/text_encoding.h"
 #include "testsupport/fake_ui.h"
 #include "testsupport/files.h"
 #include "testsupport/fixed_clock.h"
@@ -66,6 +67,33 @@ TEST_F(CariEkraniTest, UnreadableFileIsReported) {
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_NE(ui.lastMessage().text.find(dir.file("yok.txt")), std::string::npos);
+}
+
+// A list exported as UTF-8 has its letters in two bytes; converted first, its
+// fields stay in their positions.
+TEST_F(CariEkraniTest, Utf8ListReadsAndSavesLikeItsWindows1254Original) {
+    const std::string original = test::readBytes(test::fixture("cards/musteri.txt"));
+    ui.fileAnswers.push_back(dir.write("musteri-utf8.txt", decode1254(original)));
+    ASSERT_TRUE(screen.cariDosyasiAc());
+    EXPECT_TRUE(ui.messages.empty());
+    std::vector<std::vector<std::string>> utf8Rows;
+    for (std::size_t i = 0; i < screen.l1().rowCount(); ++i) utf8Rows.push_back(screen.l1().cells(i));
+    ASSERT_TRUE(screen.kaydet(dir.file("utf8.xml")));
+
+    ASSERT_TRUE(readFixture());
+    ASSERT_EQ(screen.l1().rowCount(), utf8Rows.size());
+    for (std::size_t i = 0; i < utf8Rows.size(); ++i) EXPECT_EQ(screen.l1().cells(i), utf8Rows[i]) << i;
+    EXPECT_EQ(test::readBytes(dir.file("utf8.xml")), test::readBytes(test::fixture("cards/musteri-expected.xml")));
+}
+
+TEST_F(CariEkraniTest, FileThatIsNotTextIsRefusedByName) {
+    ASSERT_TRUE(readFixture());
+    ui.fileAnswers.push_back(dir.write("tahsilat.xlsx", std::string("PK\x03\x04\0\0", 6)));
+    EXPECT_FALSE(screen.cariDosyasiAc());
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+    EXPECT_EQ(ui.lastMessage().text, "Cari dosyası okunamadı. Dosya bir metin dosyası değil: " +
+                                         dir.file("tahsilat.xlsx") + " (NUL karakteri içeriyor)");
 }
 
 TEST_F(CariEkraniTest, SavesTheDocumentByteForByte) {
