@@ -7,7 +7,7 @@
 #include "cli/cli_ui.h"
 #include "common/file_locations.h"
 #include "common/state_file.h"
-#include "transfer/invoice/einvoice_directory.h"
+#include "logodb/logo_baglantisi.h"
 #include "transfer/invoice/fatura_ekrani.h"
 
 namespace kavrel {
@@ -149,9 +149,10 @@ int run(const CliContext& context, const std::vector<std::string>& args, Source 
 
     CliUi ui(context.err);
     DosyaKonumlari locations;
-    NoEInvoiceConnection noConnection;
-    FaturaEkrani screen(ui, context.clock, context.folder, locations, noConnection);
+    LogoBaglantisi logo;
+    FaturaEkrani screen(ui, context.clock, context.folder, locations, logo);
     screen.ekranYukle();
+    logo.sqlyukle(context.folder, ui);
     if (!setControls(context, a, screen)) return kExitFailed;
 
     ui.answerOpen(a.positional.front());

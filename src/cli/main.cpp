@@ -10,6 +10,7 @@
 #include "cli/stock_command.h"
 #include "cli/collections_command.h"
 #include "cli/invoice_commands.h"
+#include "cli/logodb_commands.h"
 #include "common/clock.h"
 
 namespace {
@@ -43,6 +44,13 @@ const std::vector<Command>& commands() {
         {"returns", "returns RAPOR.xml -o ÇIKTI --company FİRMA [SEÇENEKLER]\n"
                     "                                    iade raporunu iade faturası belgesine yazar",
          kavrel::runReturnsCommand},
+        {"firms", "firms                               Logo firmalarını (1- MERKEZ) veritabanı sırasıyla yazdırır\n"
+                  "                                    (bağlantı sqlbaglan.vyk dosyasından)",
+         kavrel::runFirmsCommand},
+        {"update-titles", "update-titles GİRDİ [--firm FİRMA]\n"
+                          "                                    cari listesinin ünvanlarını firmanın Logo cari\n"
+                          "                                    kartlarına yazar (varsayılan firma: sqlbaglan.vyk 5. satır)",
+         kavrel::runUpdateTitlesCommand},
     };
     return list;
 }
