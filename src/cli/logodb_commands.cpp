@@ -75,7 +75,8 @@ int runUpdateTitlesCommand(const CliContext& context, const std::vector<std::str
     if (!connection) return kExitFailed;
     long long changed = 0;
     if (Status s = cariunvanguncelle(*connection, firm, screen.l1, ui, changed); !s) {
-        context.err << s.message() << '\n';
+        // Every statement stands on its own: the cards changed before the failure stay changed.
+        context.err << s.message() << '\n' << "Hatadan önce " << changed << " cari kartın ünvanı güncellendi.\n";
         return kExitFailed;
     }
     context.out << changed << " cari kartın ünvanı güncellendi (" << table << ", listede " << screen.l1.rowCount()

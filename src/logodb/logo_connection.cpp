@@ -5,13 +5,10 @@
 namespace kavrel {
 namespace {
 
-// A connection-string value; one with ";", braces or blanks at its ends goes
-// in braces (a "}" inside doubled), so that a password cannot end it early.
-// Plain values stay plain: the SQLite driver does not read braces.
+// A connection-string value; one with ";", braces or blanks goes in braces
+// (a "}" inside doubled), so that a password cannot end it early.
 std::string braced(const std::string& value) {
-    const bool plain = value.find_first_of(";{}") == std::string::npos &&
-                       (value.empty() || (value.front() != ' ' && value.back() != ' '));
-    if (plain) return value;
+    if (value.find_first_of("; {}") == std::string::npos) return value;
     std::string out = "{";
     for (const char c : value) {
         out += c;
@@ -49,7 +46,8 @@ bool isSqliteDriver(const std::string& driver) { return containsIgnoringCase(dri
 
 std::string odbcConnectionText(const SqlSettings& s, const std::string& driver) {
     std::string text = "Driver=" + braced(driver) + ";";
-    if (isSqliteDriver(driver)) return text + "Database=" + braced(s.database) + ";Timeout=3000;NoCreat=1;";
+    // The SQLite driver does not read braces; its value runs to the next ";".
+    if (isSqliteDriver(driver)) return text + "Database=" + s.database + ";Timeout=3000;NoCreat=1;";
     const bool freeTds = containsIgnoringCase(driver, "freetds");
     text += freeTds ? freeTdsServer(s.server) : "Server=" + braced(s.server) + ";";
     text += "UID=" + braced(s.kuladi) + ";PWD=" + braced(s.sifre) + ";Database=" + braced(s.database) + ";";
@@ -89,10 +87,9 @@ Status connectLogoDatabase(const SqlSettings& settings, std::unique_ptr<SqlConne
                             ", " + kSqlServerDrivers[1] + " ya da " + kSqlServerDrivers[2] + ").");
     OdbcDiagnostics diagnostics;
     auto opened = OdbcConnection::open(odbcConnectionText(settings, driver), diagnostics);
-    if (!opened) {
-        const std::string where = isSqliteDriver(driver) ? settings.database : settings.server;
-        return Status::fail(connectionFailureText(where, diagnostics));
-    }
+    if (!opened && isSqliteDriver(driver))
+        return Status::fail(diagnostics.text + "\nVeritabanı dosyası \"" + settings.database + "\" açılamadı.");
+    if (!opened) return Status::fail(connectionFailureText(settings.server, diagnostics));
     connection = std::move(opened);
     return Status::ok();
 }

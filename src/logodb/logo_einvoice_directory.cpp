@@ -63,8 +63,10 @@ Status LogoEInvoiceDirectory::acceptsEInvoices(const std::vector<std::string>& c
 Status LogoEInvoiceDirectory::askBatch(const std::vector<std::string>& codes, std::vector<bool>& accepts) {
     std::string table;
     if (Status s = logoTableName(firmItem_, "CLCARD", table); !s) return s;
-    const std::set<std::string> distinctSet(codes.begin(), codes.end());
-    const std::vector<std::string> distinct(distinctSet.begin(), distinctSet.end());
+    std::set<std::string> distinctSet;
+    std::vector<std::string> distinct;  // in the order of the list
+    for (const auto& code : codes)
+        if (distinctSet.insert(code).second) distinct.push_back(code);
     SqlResult result;
     const std::string sql =
         "SELECT CODE, ACCEPTEINV FROM " + table + " WHERE CODE IN (" + placeholders(distinct.size()) + ")";
