@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/text_encoding.h"
 #include "logodb/logo_connection.h"
 
 namespace kavrel::test {
@@ -86,7 +87,7 @@ SqlSettings LogoTestDatabase::settings(const std::string& firm) const {
 }
 
 std::string LogoTestDatabase::settingsFile(const std::string& firm) const {
-    return "yerel\r\nsa\r\ngizli\r\n" + path_ + "\r\n" + firm + "\r\nSQLite3\r\n";
+    return encodeStateText("yerel\r\nsa\r\ngizli\r\n" + path_ + "\r\n" + firm + "\r\nSQLite3\r\n");
 }
 
 std::unique_ptr<SqlConnection> openThroughOdbc(const LogoTestDatabase& db) {

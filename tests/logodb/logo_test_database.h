@@ -30,7 +30,7 @@ public:
 
     // sqlbaglan.vyk settings that reach this file.
     SqlSettings settings(const std::string& firm = "3- BAYI") const;
-    // The same as the lines of sqlbaglan.vyk.
+    // The same as the bytes of sqlbaglan.vyk (Windows-1254).
     std::string settingsFile(const std::string& firm = "3- BAYI") const;
 
     const std::string& path() const { return path_; }
