@@ -152,7 +152,8 @@ int run(const CliContext& context, const std::vector<std::string>& args, Source 
     LogoBaglantisi logo;
     FaturaEkrani screen(ui, context.clock, context.folder, locations, logo);
     screen.ekranYukle();
-    logo.sqlyukle(context.folder, ui);
+    // Only a distributor file asks the Logo database (for the e-invoice flags).
+    if (source == Source::DistributorFile) logo.sqlyukle(context.folder, ui);
     if (!setControls(context, a, screen)) return kExitFailed;
 
     ui.answerOpen(a.positional.front());

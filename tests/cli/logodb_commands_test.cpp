@@ -120,6 +120,10 @@ TEST_F(InvoicesWithLogoTest, AFailingLookupIsAWarning) {
     ASSERT_EQ(cli("invoices " + example() + " --list"), 0) << err;
     EXPECT_NE(err.find("Bağlantı Bilgilerinde Eksikler Var...\n"), std::string::npos) << err;
     EXPECT_NE(err.find("Logo veritabanı bağlantısı yok. E-Fatura Okunurken Hata Oluştu"), std::string::npos) << err;
+
+    // A return report needs no e-invoice flags, so no connection either.
+    ASSERT_EQ(cli("returns " + quoted(test::fixture("invoice/iade.xml")) + " --list"), 0) << err;
+    EXPECT_EQ(err.find("Bağlantı Bilgilerinde Eksikler Var..."), std::string::npos) << err;
 }
 
 }  // namespace
