@@ -47,7 +47,12 @@ bool isSqliteDriver(const std::string& driver) { return containsIgnoringCase(dri
 std::string odbcConnectionText(const SqlSettings& s, const std::string& driver) {
     std::string text = "Driver=" + braced(driver) + ";";
     // The SQLite driver does not read braces; its value runs to the next ";".
-    if (isSqliteDriver(driver)) return text + "Database=" + s.database + ";Timeout=3000;NoCreat=1;";
+    // It ignores the query time-out and waits on a locked file up to its own
+    // Timeout, once to prepare a statement and once to run it: half the time
+    // each. NoCreat: a mistyped path fails instead of making an empty file.
+    if (isSqliteDriver(driver))
+        return text + "Database=" + s.database + ";Timeout=" + std::to_string(kSqlTimeoutSeconds * 500) +
+               ";NoCreat=1;";
     const bool freeTds = containsIgnoringCase(driver, "freetds");
     text += freeTds ? freeTdsServer(s.server) : "Server=" + braced(s.server) + ";";
     text += "UID=" + braced(s.kuladi) + ";PWD=" + braced(s.sifre) + ";Database=" + braced(s.database) + ";";

@@ -50,7 +50,7 @@ TEST(OdbcConnectionText, PerDriver) {
     EXPECT_EQ(odbcConnectionText(s, "ODBC Driver 17 for SQL Server"),
               "Driver={ODBC Driver 17 for SQL Server};Server=SUNUCU\\LOGO;UID=sa;PWD=gizli;Database=LOGO;");
     s.database = "/veri/logo.db";
-    EXPECT_EQ(odbcConnectionText(s, "SQLite3"), "Driver=SQLite3;Database=/veri/logo.db;Timeout=3000;NoCreat=1;");
+    EXPECT_EQ(odbcConnectionText(s, "SQLite3"), "Driver=SQLite3;Database=/veri/logo.db;Timeout=1500;NoCreat=1;");
 }
 
 TEST(ConnectionFailureText, SaysWhatHappenedAfterTheDriversText) {

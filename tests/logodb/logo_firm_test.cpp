@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
 
 #include "logodb/logo_firm.h"
 #include "logodb/logo_test_database.h"
@@ -135,6 +138,30 @@ TEST_F(LogoDatabaseTest, TitleUpdateFailureStopsAtTheFailingRowKeepingTheProgres
     const Status refused = cariunvanguncelle(connection, "X- DEPO", customerList({{"1", "A"}}), ui, changed);
     EXPECT_FALSE(refused.isOk());
     EXPECT_TRUE(connection.calls.empty());
+}
+
+TEST_F(LogoDatabaseTest, AStatementWaitingOnALockGivesUpAfterTheTimeout) {
+    db.addCardTable("LG_003_CLCARD");
+    db.addCard("LG_003_CLCARD", "120.01.001", "ESKİ", "0");
+    const auto connection = test::openThroughOdbc(db);
+    ASSERT_TRUE(connection);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(db.path().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    test::FakeUi ui;
+    long long changed = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const Status s = cariunvanguncelle(*connection, "3- BAYI", customerList({{"120.01.001", "YENİ"}}), ui, changed);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_FALSE(s.isOk());
+    EXPECT_NE(s.message().find("locked"), std::string::npos) << s.message();
+    EXPECT_GE(seconds, 1.2);
+    EXPECT_LT(seconds, 6.0);
+    EXPECT_EQ(db.value("SELECT DEFINITION_ FROM LG_003_CLCARD"), "ESKİ");
 }
 
 }  // namespace
