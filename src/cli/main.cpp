@@ -44,8 +44,8 @@ const std::vector<Command>& commands() {
         {"returns", "returns RAPOR.xml -o ÇIKTI --company FİRMA [SEÇENEKLER]\n"
                     "                                    iade raporunu iade faturası belgesine yazar",
          kavrel::runReturnsCommand},
-        {"firms", "firms                               Logo firmalarını (1- MERKEZ) veritabanı sırasıyla yazdırır\n"
-                  "                                    (bağlantı sqlbaglan.vyk dosyasından)",
+        {"firms", "firms                              Logo firmalarını (1- MERKEZ) veritabanı sırasıyla yazdırır\n"
+                  "                                     (bağlantı sqlbaglan.vyk dosyasından)",
          kavrel::runFirmsCommand},
         {"update-titles", "update-titles GİRDİ [--firm FİRMA]\n"
                           "                                    cari listesinin ünvanlarını firmanın Logo cari\n"

@@ -1,6 +1,7 @@
 #include "logodb/logo_connection.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kavrel {
 namespace {
