@@ -7,7 +7,7 @@
 #include "cli/cli_ui.h"
 #include "common/numbered_save.h"
 #include "common/state_file.h"
-#include "transfer/invoice/einvoice_directory.h"
+#include "logodb/logo_baglantisi.h"
 #include "transfer/invoice/fatura_ekrani.h"
 
 namespace kavrel {
@@ -138,9 +138,11 @@ int execute(const CommandRun& run, Source source) {
             return kExitFailed;
         }
     }
-    NoEInvoiceConnection noConnection;
-    FaturaEkrani screen(ui, context.clock, context.folder, context.settings, noConnection);
+    LogoBaglantisi logo;
+    FaturaEkrani screen(ui, context.clock, context.folder, context.settings, logo);
     screen.ekranYukle();
+    // Only a distributor file asks the Logo database (for the e-invoice flags).
+    if (source == Source::DistributorFile) logo.sqlyukle(context.folder, ui);
     if (!setControls(context, a, screen)) return kExitFailed;
 
     ui.answerOpen(a.positional.front());

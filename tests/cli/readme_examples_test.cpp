@@ -173,8 +173,14 @@ TEST(ReadmeExamples, EveryBatchCommandIsShownOnTheSamples) {
                        (std::find(words.begin(), words.end(), "-o") != words.end()) == writes;
             });
         };
-        EXPECT_TRUE(shown(false)) << "no listing example of " << command.name;
-        EXPECT_TRUE(shown(true)) << "no writing example of " << command.name;
+        // The Logo database commands neither list a file nor write a document;
+        // the samples have no database for them.
+        const auto declares = [&](const char* option) {
+            return std::any_of(command.options.begin(), command.options.end(),
+                               [&](const OptionSpec& o) { return o.name == option; });
+        };
+        if (declares("--list")) EXPECT_TRUE(shown(false)) << "no listing example of " << command.name;
+        if (declares("-o")) EXPECT_TRUE(shown(true)) << "no writing example of " << command.name;
     }
 }
 
