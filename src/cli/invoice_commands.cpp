@@ -9,6 +9,7 @@
 #include "common/state_file.h"
 #include "transfer/invoice/einvoice_directory.h"
 #include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
@@ -113,10 +114,10 @@ bool setControls(const CliContext& context, const CommandArgs& a, FaturaEkrani& 
     return true;
 }
 
-// Whether an invoice number is in the list (column 2); says so when it is not.
+// Whether an invoice number is in the list; says so when it is not.
 bool listed(const CliContext& context, const FaturaEkrani& screen, const std::string& number) {
     for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
-        if (screen.l1.cell(row, 2) == number) return true;
+        if (screen.l1.cell(row, invoice_column::kNumber) == number) return true;
     context.err << "Fatura listede yok: " << number << '\n';
     return false;
 }
@@ -135,7 +136,7 @@ bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen)
     for (const auto& number : wanted)
         if (!listed(context, screen, number)) return false;
     for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
-        if (std::find(wanted.begin(), wanted.end(), screen.l1.cell(row, 2)) == wanted.end())
+        if (std::find(wanted.begin(), wanted.end(), screen.l1.cell(row, invoice_column::kNumber)) == wanted.end())
             screen.l1.setChecked(row, false);
     return true;
 }

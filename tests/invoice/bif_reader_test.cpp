@@ -76,8 +76,8 @@ TEST_F(BifReaderTest, CollectionRates) {
         const std::string file = bifFile({BifHeader{.total = "1234.50"}.line(), bifCollection("0", c.rate8)});
         readBif(file);
         ASSERT_EQ(screen.l1.rowCount(), 1u) << c.rate8;
-        EXPECT_EQ(screen.l1.cell(0, 13), c.rate) << c.rate8;
-        EXPECT_EQ(screen.l1.cell(0, 14), c.amount) << c.rate8;
+        EXPECT_EQ(screen.l1.cell(0, invoice_column::kCollectionRate), c.rate) << c.rate8;
+        EXPECT_EQ(screen.l1.cell(0, invoice_column::kCollectionAmount), c.amount) << c.rate8;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(BifReaderTest, CounterThatIsNotANumberStopsTheRead) {
 TEST_F(BifReaderTest, MissingCounterStartsFromZero) {
     std::filesystem::remove(dir.file("kasacariislemno.vyk"));
     readExample();
-    EXPECT_EQ(screen.l1.cell(0, 15), "NT000002");
+    EXPECT_EQ(screen.l1.cell(0, invoice_column::kTransaction), "NT000002");
     EXPECT_EQ(screen.kasasayaci(), 3);
 }
 

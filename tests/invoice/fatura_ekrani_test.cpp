@@ -42,11 +42,11 @@ TEST_F(FaturaEkraniTest, LoadFillsTheControlsFromTheSettings) {
     EXPECT_EQ(screen.pers.items, (Rows{"", "S0012"}));
     EXPECT_EQ(screen.kdyaz, "20");
     ASSERT_EQ(screen.lbrm.rowCount(), 2u);
-    EXPECT_EQ(screen.lbrm.cell(1, 0), "PAKET");
-    EXPECT_EQ(screen.lbrm.cell(1, 1), "PK");
+    EXPECT_EQ(screen.lbrm.cell(1, unit_map_column::kName), "PAKET");
+    EXPECT_EQ(screen.lbrm.cell(1, unit_map_column::kLogoCode), "PK");
     ASSERT_EQ(screen.persl.rowCount(), 1u);
-    EXPECT_EQ(screen.persl.cell(0, 0), "005");
-    EXPECT_EQ(screen.persl.cell(0, 1), "S0012");
+    EXPECT_EQ(screen.persl.cell(0, salesperson_map_column::kLogoCode), "005");
+    EXPECT_EQ(screen.persl.cell(0, salesperson_map_column::kSupplierCode), "S0012");
     EXPECT_EQ(screen.dosyaKonumlari().ef, "/gelen");
     EXPECT_EQ(screen.dosyaKonumlari().xf, "/giden");
     EXPECT_EQ(screen.kdvmuafiyetgenel(), "Genel muafiyet & açıklama");
@@ -138,7 +138,7 @@ TEST_F(FaturaEkraniTest, SelectionOperations) {
 
 TEST_F(FaturaEkraniTest, EInvoiceFlagCountsOnlyInThisSpelling) {
     readThree();
-    screen.l1.setCell(0, 12, "evet");
+    screen.l1.setCell(0, invoice_column::kEInvoice, "evet");
     screen.eolan();
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true}));
 }
@@ -201,7 +201,7 @@ TEST_F(FaturaEkraniTest, DeletingTickedRows) {
 
 TEST_F(FaturaEkraniTest, SearchHighlightsMatchingNamesWithoutTicking) {
     readThree();
-    screen.l1.setCell(1, 1, "");
+    screen.l1.setCell(1, invoice_column::kCustomerName, "");
     screen.crara = "ALFA";
     screen.ara();
     EXPECT_EQ(screen.highlightedRows(), (std::vector<std::size_t>{0, 2}));
@@ -258,7 +258,7 @@ TEST_F(FaturaEkraniTest, RowClickShowsTheLinesOfTheMode) {
     readExample();
     screen.satirTikla(0);
     ASSERT_EQ(screen.l2.rowCount(), 2u);
-    EXPECT_EQ(screen.l2.cell(0, 0), "U100");
+    EXPECT_EQ(screen.l2.cell(0, line_display_column::kProductCode), "U100");
     screen.satirTikla(1);
     EXPECT_TRUE(screen.l2.empty());
 
@@ -266,7 +266,7 @@ TEST_F(FaturaEkraniTest, RowClickShowsTheLinesOfTheMode) {
     screen.iadeOku();
     screen.satirTikla(1);
     ASSERT_EQ(screen.l2.rowCount(), 2u);
-    EXPECT_EQ(screen.l2.cell(1, 0), "U300");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kProductCode), "U300");
     screen.satirTikla(7);
     EXPECT_EQ(screen.l2.rowCount(), 2u);
 }

@@ -78,13 +78,13 @@ protected:
 };
 
 TEST_F(InvoiceTextTest, EInvoiceMarkersOnlyForEvet) {
-    row[12] = "Evet";
+    row[invoice_column::kEInvoice] = "Evet";
     const std::string yes = text();
     EXPECT_NE(yes.find("    <EINVOICE>1</EINVOICE>\r\n"), std::string::npos);
     EXPECT_NE(yes.find("    <EDURATION_TYPE>0</EDURATION_TYPE>\r\n"), std::string::npos);
     EXPECT_NE(yes.find("    <PROFILE_ID>1</PROFILE_ID>\r\n"), std::string::npos);
     for (const char* spelling : {"evet", "EVET", ""}) {
-        row[12] = spelling;
+        row[invoice_column::kEInvoice] = spelling;
         const std::string no = text();
         EXPECT_EQ(no.find("EINVOICE"), std::string::npos);
         EXPECT_EQ(no.find("PROFILE_ID"), std::string::npos);
@@ -95,11 +95,11 @@ TEST_F(InvoiceTextTest, EInvoiceMarkersOnlyForEvet) {
 TEST_F(InvoiceTextTest, LinesDiscountsAndTypes) {
     addLine("2,5", "50");
     addLine("1.000,5", "100");
-    lines.setCell(1, 28, "1");
-    lines.setCell(0, 10, "2,5");
-    lines.setCell(0, 12, "-1");
-    lines.setCell(0, 13, "x");
-    lines.setCell(0, 18, "10");
+    lines.setCell(1, working_line_column::kKind, "1");
+    lines.setCell(0, working_line_column::kDiscountRate1, "2,5");
+    lines.setCell(0, working_line_column::kDiscountRate1 + 2, "-1");
+    lines.setCell(0, working_line_column::kDiscountRate1 + 3, "x");
+    lines.setCell(0, working_line_column::kDiscountRate1 + 8, "10");
     settings.tax.ekvrg = true;
     const std::string t = text();
     EXPECT_EQ(count(t, "<TYPE>0</TYPE>"), 1u);
@@ -119,7 +119,7 @@ TEST_F(InvoiceTextTest, LinesDiscountsAndTypes) {
 TEST_F(InvoiceTextTest, InvoiceDiscountAfterTheLastLine) {
     addLine("2", "50");
     addLine("1", "100");
-    row[9] = "10,0000";
+    row[invoice_column::kDiscountTotal] = "10,0000";
     settings.tax.kdvuygula = true;
     const std::string t = text();
     EXPECT_NE(t.find("      </TRANSACTION>\r\n\t <TRANSACTION>\r\n        <TYPE>2</TYPE>\r\n"
@@ -133,12 +133,12 @@ TEST_F(InvoiceTextTest, InvoiceDiscountAfterTheLastLine) {
 
 TEST_F(InvoiceTextTest, InvoiceWithoutLines) {
     EXPECT_TRUE(text().ends_with("    <TRANSACTIONS>\r\n    </TRANSACTIONS>\r\n  </INVOICE>\r\n"));
-    row[9] = "5,0000";
+    row[invoice_column::kDiscountTotal] = "5,0000";
     const std::string t = text();
     EXPECT_NE(t.find("    <TRANSACTIONS>\r\n\t <TRANSACTION>"), std::string::npos);
     EXPECT_NE(t.find("<DISCOUNT_RATE>0</DISCOUNT_RATE>"), std::string::npos);
     for (const char* total : {"", "0", "-3", "abc"}) {
-        row[9] = total;
+        row[invoice_column::kDiscountTotal] = total;
         EXPECT_EQ(text().find("<TYPE>2</TYPE>"), std::string::npos) << total;
     }
 }
@@ -151,7 +151,7 @@ TEST_F(InvoiceTextTest, ReturnModeTurnsBothTypesToThree) {
 }
 
 TEST_F(InvoiceTextTest, ValuesAreEscapedAndPlaceholderWordsInValuesStay) {
-    row[0] = "A&B belgeno";
+    row[invoice_column::kCustomerCode] = "A&B belgeno";
     settings.specialCode = "<OZ>";
     const std::string t = text();
     EXPECT_NE(t.find("<ARP_CODE>A&amp;B belgeno</ARP_CODE>"), std::string::npos);
@@ -297,10 +297,10 @@ TEST_F(InvoiceSaveTest, CashDocumentOnlyForRateExactlyHundred) {
     readBif(bifFile({BifHeader{.number = "F1"}.line(), BifHeader{.number = "F2"}.line(),
                      BifHeader{.number = "F3"}.line(), BifHeader{.number = "F4"}.line()}));
     screen.fattumsec();
-    screen.l1.setCell(0, 13, " 100 ");
-    screen.l1.setCell(0, 14, "1.234,50");
-    screen.l1.setCell(1, 13, "100,0000");
-    screen.l1.setCell(2, 13, "50,0000");
+    screen.l1.setCell(0, invoice_column::kCollectionRate, " 100 ");
+    screen.l1.setCell(0, invoice_column::kCollectionAmount, "1.234,50");
+    screen.l1.setCell(1, invoice_column::kCollectionRate, "100,0000");
+    screen.l1.setCell(2, invoice_column::kCollectionRate, "50,0000");
     screen.l1.setChecked(3, false);
     ASSERT_TRUE(screen.kaydet(dir.file("d.xml")));
     const std::string cash = saved("d-KASANAKIT.xml");
@@ -419,7 +419,7 @@ TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReported) {
 
 TEST_F(InvoiceSaveTest, InvoiceDateThatIsNotADateStopsTheSaveBeforeWriting) {
     prepare();
-    screen.l1.setCell(1, 4, "31.02.2024");
+    screen.l1.setCell(1, invoice_column::kDate, "31.02.2024");
     EXPECT_FALSE(screen.kaydet(dir.file("g.xml")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.xml")));
     EXPECT_NE(ui.lastMessage().text.find("A000124"), std::string::npos);

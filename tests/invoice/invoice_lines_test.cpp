@@ -29,21 +29,21 @@ std::vector<std::string> working(const BifLine& l, double dealerPrice, TaxOption
 TEST(WorkingLine, CartonLineWithAllThreeBoxes) {
     const auto row = working(line("25,00"), 5.5, {true, true, true});
     ASSERT_EQ(row.size(), 33u);
-    EXPECT_EQ(row[0], "U100");
-    EXPECT_EQ(row[1], "URUN A");
-    EXPECT_EQ(row[2], "2,5");
-    EXPECT_EQ(row[3], "39,6101694915254");  // 46,74 / 1,18 with 15 significant digits
-    EXPECT_EQ(row[4], "0");
-    EXPECT_EQ(row[5], "48");
-    EXPECT_EQ(row[6], "0");
-    EXPECT_EQ(row[7], "0");
-    EXPECT_EQ(row[8], "120,0000");
-    EXPECT_EQ(row[9], "KOLI");
+    EXPECT_EQ(row[working_line_column::kProductCode], "U100");
+    EXPECT_EQ(row[working_line_column::kProductName], "URUN A");
+    EXPECT_EQ(row[working_line_column::kQuantity], "2,5");
+    EXPECT_EQ(row[working_line_column::kUnitPrice], "39,6101694915254");  // 46,74 / 1,18 with 15 significant digits
+    EXPECT_EQ(row[working_line_column::kVatRate], "0");
+    EXPECT_EQ(row[working_line_column::kAmount], "48");
+    EXPECT_EQ(row[working_line_column::kDiscountAmount], "0");
+    EXPECT_EQ(row[working_line_column::kVatAmount], "0");
+    EXPECT_EQ(row[working_line_column::kGross], "120,0000");
+    EXPECT_EQ(row[working_line_column::kUnit], "KOLI");
     for (std::size_t c = 10; c <= 28; ++c) EXPECT_EQ(row[c], "0") << c;
-    EXPECT_EQ(row[29], "137,5");
-    EXPECT_EQ(row[30], "116,5254");
-    EXPECT_EQ(row[31], "3,15");
-    EXPECT_EQ(row[32], "");
+    EXPECT_EQ(row[working_line_column::kDealerValue], "137,5");
+    EXPECT_EQ(row[working_line_column::kDealerMargin], "116,5254");
+    EXPECT_EQ(row[working_line_column::kMarginVat], "3,15");
+    EXPECT_EQ(row[working_line_column::kSpare], "");
 }
 
 TEST(WorkingLine, TaxBoxesOneByOne) {
@@ -61,10 +61,10 @@ TEST(WorkingLine, TaxBoxesOneByOne) {
     };
     for (const auto& c : cases) {
         const auto row = working(line("25,00"), 5.5, c.tax);
-        EXPECT_EQ(row[4], c.vat) << testing::PrintToString(row);
-        EXPECT_EQ(row[3], c.price);
-        EXPECT_EQ(row[30], c.base);
-        EXPECT_EQ(row[31], c.vatOnMargin);
+        EXPECT_EQ(row[working_line_column::kVatRate], c.vat) << testing::PrintToString(row);
+        EXPECT_EQ(row[working_line_column::kUnitPrice], c.price);
+        EXPECT_EQ(row[working_line_column::kDealerMargin], c.base);
+        EXPECT_EQ(row[working_line_column::kMarginVat], c.vatOnMargin);
     }
 }
 
@@ -80,27 +80,27 @@ TEST(WorkingLine, PacksBelowTenCartonsFromTen) {
     };
     for (const auto& c : cases) {
         const auto row = working(line(c.quantity, "4,80", "47,95"), 5.5, {});
-        EXPECT_EQ(row[2], c.column2) << c.quantity;
-        EXPECT_EQ(row[3], c.column3) << c.quantity;
-        EXPECT_EQ(row[5], c.column5) << c.quantity;
-        EXPECT_EQ(row[9], c.unit) << c.quantity;
-        EXPECT_EQ(row[29], c.dealerValue) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kQuantity], c.column2) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kUnitPrice], c.column3) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kAmount], c.column5) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kUnit], c.unit) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kDealerValue], c.dealerValue) << c.quantity;
     }
 }
 
 TEST(WorkingLine, NoDealerPriceGivesANegativeMargin) {
     const auto row = working(line("5,00", "4,80", "24,00"), 0, {true, false, false});
-    EXPECT_EQ(row[29], "0");
-    EXPECT_EQ(row[30], "-24");
-    EXPECT_EQ(row[31], "-4,32");
-    EXPECT_EQ(row[3], "5,664");
+    EXPECT_EQ(row[working_line_column::kDealerValue], "0");
+    EXPECT_EQ(row[working_line_column::kDealerMargin], "-24");
+    EXPECT_EQ(row[working_line_column::kMarginVat], "-4,32");
+    EXPECT_EQ(row[working_line_column::kUnitPrice], "5,664");
 }
 
 TEST(WorkingLine, ZeroQuantityKeepsThePriceItCannotSpreadAMarginOver) {
     const auto row = working(line("0,00", "4,80", "0,00"), 5.5, {true, false, false});
-    EXPECT_EQ(row[2], "0,00");
-    EXPECT_EQ(row[3], "4,8");
-    EXPECT_EQ(row[30], "0");
+    EXPECT_EQ(row[working_line_column::kQuantity], "0,00");
+    EXPECT_EQ(row[working_line_column::kUnitPrice], "4,8");
+    EXPECT_EQ(row[working_line_column::kDealerMargin], "0");
 }
 
 TEST(WorkingLine, FieldsThatAreNotNumbersMakeNoRow) {
@@ -191,14 +191,14 @@ TEST_F(LineLoaderTest, Liste3yukleReadsTheInvoicesLinesWithTheBoxesOfTheMoment) 
     screen.ekvergikdvTikla(true);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
     ASSERT_EQ(screen.l3.rowCount(), 2u);
-    EXPECT_EQ(screen.l3.cell(0, 3), "39,6101694915254");
-    EXPECT_EQ(screen.l3.cell(0, 9), "KOLI");
-    EXPECT_EQ(screen.l3.cell(1, 9), "PK");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "39,6101694915254");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnit), "KOLI");
+    EXPECT_EQ(screen.l3.cell(1, working_line_column::kUnit), "PK");
     screen.ekvergikdvTikla(false);
     screen.kdvuygulaTikla(false);
     screen.ekvrgTikla(false);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    EXPECT_EQ(screen.l3.cell(0, 3), "48");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "48");
     ASSERT_TRUE(screen.liste3yukle("A000124"));
     EXPECT_TRUE(screen.l3.empty());
 }
@@ -215,8 +215,8 @@ TEST_F(LineLoaderTest, UnitMissingFromTheMapGivesAnEmptyUnit) {
     readExample();
     screen.lbrm.removeRow(0);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    EXPECT_EQ(screen.l3.cell(0, 9), "");
-    EXPECT_EQ(screen.l3.cell(1, 9), "PK");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnit), "");
+    EXPECT_EQ(screen.l3.cell(1, working_line_column::kUnit), "PK");
 }
 
 TEST_F(LineLoaderTest, ALineChangedSinceTheReadIsReportedWithFileLineAndField) {

@@ -10,6 +10,7 @@
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
 #include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel::test {
 

@@ -79,7 +79,7 @@ TEST_F(ReturnReaderTest, WorkedExample) {
 TEST_F(ReturnReaderTest, MissingCounterFileIsCreatedAndReported) {
     std::filesystem::remove(dir.file("iadefisno.vyk"));
     ASSERT_TRUE(readFixture());
-    EXPECT_EQ(screen.l1.cell(0, 2), "0000000001");
+    EXPECT_EQ(screen.l1.cell(0, invoice_column::kNumber), "0000000001");
     EXPECT_EQ(test::readBytes(dir.file("iadefisno.vyk")), "0\r\n");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("iadefisno.vyk"), std::string::npos);
@@ -98,7 +98,7 @@ TEST_F(ReturnReaderTest, CounterFileThatIsNotANumberIsKeptAndStopsTheRead) {
 TEST_F(ReturnReaderTest, CounterIsTheLastLineOfTheFile) {
     dir.write("iadefisno.vyk", " 3 \r\n 41 \r\n\r\n");
     ASSERT_TRUE(readFixture());
-    EXPECT_EQ(screen.l1.cell(0, 2), "0000000042");
+    EXPECT_EQ(screen.l1.cell(0, invoice_column::kNumber), "0000000042");
 }
 
 TEST_F(ReturnReaderTest, ReportWithoutRecognisedLinesStillSwitchesToReturnMode) {
@@ -129,8 +129,8 @@ TEST_F(ReturnReaderTest, HeaderCutting) {
     EXPECT_FALSE(readReport(report));
     ASSERT_EQ(screen.l1.rowCount(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(screen.l1.cell(i, 0), cases[i].code) << cases[i].text;
-        EXPECT_EQ(screen.l1.cell(i, 1), cases[i].title) << cases[i].text;
+        EXPECT_EQ(screen.l1.cell(i, invoice_column::kCustomerCode), cases[i].code) << cases[i].text;
+        EXPECT_EQ(screen.l1.cell(i, invoice_column::kCustomerName), cases[i].title) << cases[i].text;
     }
     EXPECT_NE(ui.lastMessage().text.find("Satır 4, başlıktan bayi kodu ve unvanı ayrılamadı"), std::string::npos);
 }
@@ -182,7 +182,7 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
     EXPECT_FALSE(readReport(report));
     EXPECT_EQ(column(2), Rows{"0000000019"});
     ASSERT_EQ(screen.iadekalemi.rowCount(), 1u);
-    EXPECT_EQ(screen.iadekalemi.cell(0, 1), "P3");
+    EXPECT_EQ(screen.iadekalemi.cell(0, return_line_column::kProductCode), "P3");
     EXPECT_EQ(ui.lastMessage().text, "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
                                          "\r\nBu satırların belgeleri listeye alınmadı:"
                                          "\r\nSatır 2, tutarı olmayan ürün: \"P1\""
@@ -191,8 +191,8 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
 
 TEST_F(ReturnReaderTest, NumbersWithThousandsSeparators) {
     ASSERT_TRUE(readReport(headerLine("Kod: A4 Bayi Ticari Ünvanı: DORT") + product("P5", "1.000", "1.234,50")));
-    EXPECT_EQ(screen.iadekalemi.cell(0, 3), "1.000");
-    EXPECT_EQ(screen.iadekalemi.cell(0, 4), "1,2345");
+    EXPECT_EQ(screen.iadekalemi.cell(0, return_line_column::kQuantity), "1.000");
+    EXPECT_EQ(screen.iadekalemi.cell(0, return_line_column::kUnitPrice), "1,2345");
 }
 
 TEST_F(ReturnReaderTest, UnreadableReportIsReported) {
@@ -213,31 +213,31 @@ TEST_F(ReturnReaderTest, Liste3yukleiade) {
     ASSERT_TRUE(readFixture());
     ASSERT_TRUE(screen.liste3yukleiade("0000000019"));
     ASSERT_EQ(screen.l3.rowCount(), 2u);
-    EXPECT_EQ(screen.l3.cell(0, 0), "U200");
-    EXPECT_EQ(screen.l3.cell(0, 1), "URUN B");
-    EXPECT_EQ(screen.l3.cell(0, 2), "3");
-    EXPECT_EQ(screen.l3.cell(0, 3), "4,8000");
-    EXPECT_EQ(screen.l3.cell(0, 4), "0");
-    EXPECT_EQ(screen.l3.cell(0, 5), "");
-    EXPECT_EQ(screen.l3.cell(0, 8), "14,4000");
-    EXPECT_EQ(screen.l3.cell(0, 9), "PK");
-    EXPECT_EQ(screen.l3.cell(0, 29), "0");
-    EXPECT_EQ(screen.l3.cell(1, 3), ",5000");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kProductCode), "U200");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kProductName), "URUN B");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kQuantity), "3");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "4,8000");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kVatRate), "0");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kAmount), "");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kGross), "14,4000");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnit), "PK");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kDealerValue), "0");
+    EXPECT_EQ(screen.l3.cell(1, working_line_column::kUnitPrice), ",5000");
 
     screen.kdvuygulaTikla(true);
     ASSERT_TRUE(screen.liste3yukleiade("0000000018"));
     ASSERT_EQ(screen.l3.rowCount(), 1u);
-    EXPECT_EQ(screen.l3.cell(0, 4), "18");
-    EXPECT_EQ(screen.l3.cell(0, 3), "4,0678");
-    EXPECT_EQ(screen.l3.cell(0, 29), "66");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kVatRate), "18");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "4,0678");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kDealerValue), "66");
 
     screen.ekvergikdvTikla(true);
     ASSERT_TRUE(screen.liste3yukleiade("0000000018"));
     // margin 66 - 57,6 = 8,4; VAT on it 1,512; per unit 0,126; (4,8 - 0,126) / 1,18 = 3,9610
-    EXPECT_EQ(screen.l3.cell(0, 31), "1,512");
-    EXPECT_EQ(screen.l3.cell(0, 3), "3,9610");
-    EXPECT_EQ(screen.l3.cell(0, 30), "55,932");
-    EXPECT_EQ(screen.l3.cell(0, 4), "0");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kMarginVat), "1,512");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "3,9610");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kDealerMargin), "55,932");
+    EXPECT_EQ(screen.l3.cell(0, working_line_column::kVatRate), "0");
 
     ASSERT_TRUE(screen.liste3yukleiade(""));
     EXPECT_TRUE(screen.l3.empty());
@@ -247,12 +247,12 @@ TEST_F(ReturnReaderTest, LineDisplayOfAReturnDocument) {
     ASSERT_TRUE(readFixture());
     screen.dervaniadedetayliokuxml("0000000019");
     ASSERT_EQ(screen.l2.rowCount(), 2u);
-    EXPECT_EQ(screen.l2.cell(1, 0), "U300");
-    EXPECT_EQ(screen.l2.cell(1, 1), "URUN C");
-    EXPECT_EQ(screen.l2.cell(1, 2), "2");
-    EXPECT_EQ(screen.l2.cell(1, 3), ",5000");
-    EXPECT_EQ(screen.l2.cell(1, 4), "18");
-    EXPECT_EQ(screen.l2.cell(1, 5), "1,00");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kProductCode), "U300");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kProductName), "URUN C");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kQuantity), "2");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kUnitPrice), ",5000");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kVatRate), "18");
+    EXPECT_EQ(screen.l2.cell(1, line_display_column::kAmount), "1,00");
     screen.dervaniadedetayliokuxml("");
     EXPECT_TRUE(screen.l2.empty());
 }

@@ -51,6 +51,16 @@ const XmlTemplate& cardTemplate() {
 
 }  // namespace
 
+std::vector<std::string> customerListHeaders() {
+    std::vector<std::string> h = {"Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi", "Vergi No",
+                                  "Lisans Numarası", "İşyeri Tipi", "Grup", "Sınıf", "Durum", "Çeşit", "Şehir",
+                                  "İlçe", "Fiyat Listesi Tipi", "Ödeme Şekli", "Vade Şekli"};
+    // The columns after the title are shown in this order and never filled.
+    h.insert(h.begin() + customer_column::kCode, "Cari Kodu");
+    static_assert(customer_column::kCode == 0 && customer_column::kTitle == 1);
+    return h;
+}
+
 Status writeCustomerCards(const std::string& path, const ListModel& customers, const Clock& clock,
                           ProgressRun& progress) {
     XmlDocumentWriter writer(path, DocumentStyle::RecordArray, WriteForm::W1);
@@ -61,7 +71,8 @@ Status writeCustomerCards(const std::string& path, const ListModel& customers, c
         const DateTime now = clock.now();
         record.clear();
         cardTemplate().fillInto(record, {dottedDate(now), std::to_string(now.hour), std::to_string(now.minute),
-                                         std::to_string(now.second), customers.cell(i, 0), customers.cell(i, 1),
+                                         std::to_string(now.second), customers.cell(i, customer_column::kCode),
+                                         customers.cell(i, customer_column::kTitle),
                                          kDataReference});
         if (Status s = writer.addRecord(record); !s) return s;
     }

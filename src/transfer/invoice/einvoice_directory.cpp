@@ -1,5 +1,7 @@
 #include "transfer/invoice/einvoice_directory.h"
 
+#include "transfer/invoice/invoice_columns.h"
+
 namespace kavrel {
 
 Status NoEInvoiceConnection::acceptsEInvoice(const std::string&, bool& accepts) {
@@ -12,11 +14,11 @@ void efaturabul(ListModel& l1, EInvoiceDirectory& directory, Ui& ui) {
     ListModel::Batch batch(l1);
     for (std::size_t row = 0; row < l1.rowCount(); ++row) {
         bool accepts = false;
-        if (Status s = directory.acceptsEInvoice(l1.cell(row, 0), accepts); !s) {
+        if (Status s = directory.acceptsEInvoice(l1.cell(row, invoice_column::kCustomerCode), accepts); !s) {
             ui.message(s.message() + " E-Fatura Okunurken Hata Oluştu", kTitleWarning, MessageIcon::Error);
             return;
         }
-        if (accepts) l1.setCell(row, 12, kEInvoiceYes);
+        if (accepts) l1.setCell(row, invoice_column::kEInvoice, kEInvoiceYes);
         progress.step(static_cast<long long>(row + 1));
     }
 }

@@ -3,6 +3,7 @@
 #include "common/state_file.h"
 #include "settings/settings_db.h"
 #include "settings/settings_schema.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "transfer/invoice/invoice_lookups.h"
 
 namespace kavrel {
@@ -10,15 +11,6 @@ namespace {
 
 const std::vector<std::string> kInvoiceTypes = {"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)",
                                                  "80 (Satış)"};
-
-std::vector<std::string> invoiceListHeaders() {
-    return {"Cari Kodu",     "Cari Adı",        "Fatura Numarası", "Belge Numarası", "Fatura Tarihi",
-            "Logo Personel Kodu", "Sap Personel kodu", "Ödeme Tipi", "Toplam Tutar", "İndirim Toplamı",
-            "Kdv Toplamı",   "Genel Toplam",    "E-Fatura",        "Tahsilat Oranı", "Tahsilat Tutarı",
-            "İşlem No",      "Kasa İşlem No",   "Kasa Kodu"};
-}
-
-std::vector<std::string> returnLineHeaders() { return std::vector<std::string>(8); }
 
 template <typename Item>
 void fillDropDown(DropDown& box, SettingsDb& db, const char* sql, bool emptyFirst, Item item) {
@@ -42,8 +34,8 @@ FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, Dos
       l2(lineDisplayHeaders()),
       l3(workingLineHeaders()),
       iadekalemi(returnLineHeaders()),
-      lbrm({"birim", "kod"}),
-      persl(std::vector<std::string>(2)),
+      lbrm(unitMapHeaders()),
+      persl(salespersonMapHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -162,9 +154,9 @@ void FaturaEkrani::Check2Tikla(bool ticked) {
 void FaturaEkrani::satirTikla(std::size_t row) {
     if (row >= l1.rowCount()) return;
     if (iademodu_ == 0)
-        dervandetaylioku(l1.cell(row, 2));
+        dervandetaylioku(l1.cell(row, invoice_column::kNumber));
     else
-        dervaniadedetayliokuxml(l1.cell(row, 2));
+        dervaniadedetayliokuxml(l1.cell(row, invoice_column::kNumber));
 }
 
 bool FaturaEkrani::chooseFile(const char* title, const char* filter) {

@@ -12,6 +12,7 @@
 #include "transfer/invoice/cash_document.h"
 #include "transfer/invoice/fatura_ekrani.h"
 #include "transfer/invoice/invoice_blocks.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "transfer/invoice/line_loader.h"
 #include "transfer/invoice/return_reader.h"
 
@@ -83,11 +84,12 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     if (!iadeListesi_) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
-            if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
+            if (l1.isChecked(row) && !l1.cell(row, invoice_column::kNumber).empty())
+                wanted.insert(l1.cell(row, invoice_column::kNumber));
         s = blocks.index(secilidosya_, wanted);
     } else {
         for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
-            returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
+            returnLines[trimBlanks(iadekalemi.cell(row, return_line_column::kDocument))].push_back(row);
     }
     const LineLoader load = [&](const std::string& number, ListModel& lines) {
         if (!iadeListesi_) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);

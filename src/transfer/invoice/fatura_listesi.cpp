@@ -3,11 +3,12 @@
 
 #include "common/date_text.h"
 #include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
 
-bool isEInvoice(const ListModel& l1, std::size_t row) { return l1.cell(row, 12) == kEInvoiceYes; }
+bool isEInvoice(const ListModel& l1, std::size_t row) { return l1.cell(row, invoice_column::kEInvoice) == kEInvoiceYes; }
 
 // "dd.mm.yyyy" as year-month-day digits.
 std::string comparableDate(const std::string& dotted) {
@@ -72,7 +73,7 @@ bool FaturaEkrani::seciliFaturalariSil() {
 void FaturaEkrani::ara() {
     highlighted_.clear();
     for (std::size_t row = 0; row < l1.rowCount(); ++row) {
-        const std::string& name = l1.cell(row, 1);
+        const std::string& name = l1.cell(row, invoice_column::kCustomerName);
         if (!name.empty() && name.find(crara) != std::string::npos) highlighted_.push_back(row);
     }
 }
@@ -81,7 +82,7 @@ void FaturaEkrani::tarihbelirle() {
     const std::string first = tarihbirlestir(d1.year, d1.month, d1.day);
     const std::string last = tarihbirlestir(d2.year, d2.month, d2.day);
     removeRowsWhere([&](std::size_t row) {
-        const std::string date = comparableDate(l1.cell(row, 4));
+        const std::string date = comparableDate(l1.cell(row, invoice_column::kDate));
         return date < first || date > last;
     });
 }

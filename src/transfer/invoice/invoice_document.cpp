@@ -5,19 +5,23 @@
 #include "common/text_helpers.h"
 #include "common/xml_document.h"
 #include "transfer/invoice/einvoice_directory.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "transfer/invoice/invoice_templates.h"
 
 namespace kavrel {
 namespace {
 
+namespace doc = invoice_column;
+namespace wcol = working_line_column;
+
 std::string dotted(const std::string& cell) { return replaceChar(cell, ',', '.'); }
 
 std::string invoiceHeader(const std::vector<std::string>& row, const InvoiceDocumentSettings& s, const DateTime& now) {
-    const bool einvoice = row[12] == kEInvoiceYes;
-    const std::string& number = row[2];
+    const bool einvoice = row[doc::kEInvoice] == kEInvoiceYes;
+    const std::string& number = row[doc::kNumber];
     return invoiceTemplate().fill({
         s.returnMode ? "<TYPE>3</TYPE>" : "<TYPE>8</TYPE>",
-        row[0], number, number, row[3], row[4], row[4],
+        row[doc::kCustomerCode], number, number, row[doc::kDocumentNumber], row[doc::kDate], row[doc::kDate],
         "", "", "0", "0", "0", "0", s.specialCode, "0",
         dottedDate(now), std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
         s.paymentPlan, s.company.alkod, s.company.dkod, s.generalVat,
@@ -33,13 +37,14 @@ std::string lineText(const ListModel& l3, std::size_t line, const std::string& n
                      const InvoiceDocumentSettings& s) {
     const auto cell = [&](std::size_t c) { return l3.cell(line, c); };
     std::string text = lineTemplate().fill({
-        cell(28) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>",
-        cell(0), dotted(cell(2)), dotted(cell(3)), dotted(cell(6)), "", "", dotted(cell(4)), "",
-        number, "", cell(9), s.vatRate.sat, s.vatRate.satkdv, s.company.dkod, s.exemptionLine,
-        dotted(cell(30)), s.tax.ekvrg ? "0.18" : "0",
+        cell(wcol::kKind) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>",
+        cell(wcol::kProductCode), dotted(cell(wcol::kQuantity)), dotted(cell(wcol::kUnitPrice)),
+        dotted(cell(wcol::kDiscountAmount)), "", "", dotted(cell(wcol::kVatRate)), "",
+        number, "", cell(wcol::kUnit), s.vatRate.sat, s.vatRate.satkdv, s.company.dkod, s.exemptionLine,
+        dotted(cell(wcol::kDealerMargin)), s.tax.ekvrg ? kLineVatFraction : "0",
     });
-    for (std::size_t k = 1; k <= 9; ++k) {
-        const std::string& rate = cell(9 + k);
+    for (std::size_t k = 0; k < wcol::kDiscountRates; ++k) {
+        const std::string& rate = cell(wcol::kDiscountRate1 + k);
         if (parseNumber(rate).value_or(0) <= 0) continue;
         text += "\r\n";
         lineDiscountTemplate().fillInto(text, {dotted(rate), "", number, s.vatRate.ind, s.company.dkod});
@@ -50,8 +55,8 @@ std::string lineText(const ListModel& l3, std::size_t line, const std::string& n
 float grossSum(const ListModel& l3) {
     float sum = 0;
     for (std::size_t line = 0; line < l3.rowCount(); ++line)
-        sum = static_cast<float>(sum + parseNumber(l3.cell(line, 2)).value_or(0) *
-                                           parseNumber(l3.cell(line, 3)).value_or(0));
+        sum = static_cast<float>(sum + parseNumber(l3.cell(line, wcol::kQuantity)).value_or(0) *
+                                           parseNumber(l3.cell(line, wcol::kUnitPrice)).value_or(0));
     return sum;
 }
 
@@ -65,7 +70,8 @@ std::string invoiceCollectionTag(const std::string& invoiceType) {
 std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxOptions& tax) {
     if (grossSum == 0) return "0";
     const double g = grossSum;
-    const double rate = (tax.kdvuygula && !tax.ekvergikdv) ? discountTotal / 1.18 / g * 100 : discountTotal / g * 100;
+    const double rate =
+        (tax.kdvuygula && !tax.ekvergikdv) ? discountTotal / kLineVatDivisor / g * 100 : discountTotal / g * 100;
     return dotted(formatNumber(rate, "#0.00000000"));
 }
 
@@ -74,12 +80,12 @@ void appendInvoiceText(std::string& out, const std::vector<std::string>& row, co
     out += invoiceHeader(row, s, now);
     for (std::size_t line = 0; line < l3.rowCount(); ++line) {
         out += ' ';
-        out += lineText(l3, line, row[2], s);
+        out += lineText(l3, line, row[doc::kNumber], s);
     }
-    const double discountTotal = parseNumber(row[9]).value_or(0);
+    const double discountTotal = parseNumber(row[doc::kDiscountTotal]).value_or(0);
     if (discountTotal > 0)
         invoiceDiscountTemplate().fillInto(
-            out, {invoiceDiscountRate(discountTotal, grossSum(l3), s.tax), "", row[2], "", ""});
+            out, {invoiceDiscountRate(discountTotal, grossSum(l3), s.tax), "", row[doc::kNumber], "", ""});
     out += kInvoiceEnd;
 }
 
@@ -90,13 +96,13 @@ Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListMo
     XmlDocumentWriter writer(path, DocumentStyle::BlankSeparated, WriteForm::W1);
     if (Status s = writer.begin(xmlHeader(tag)); !s) return s;
     std::string text;
-    std::vector<std::string> row(18);
+    std::vector<std::string> row(doc::kCount);
     long long k = 0;
     for (std::size_t r = 0; r < l1.rowCount(); ++r) {
         if (!l1.isChecked(r)) continue;
         progress.step(++k);
         for (std::size_t c = 0; c < row.size(); ++c) row[c] = l1.cell(r, c);
-        if (Status s = loadLines(row[2], l3); !s) return s;
+        if (Status s = loadLines(row[doc::kNumber], l3); !s) return s;
         text.clear();
         appendInvoiceText(text, row, l3, settings, clock.now());
         if (Status s = writer.addRecord(text); !s) return s;

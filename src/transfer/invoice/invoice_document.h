@@ -45,8 +45,8 @@ std::string invoiceCollectionTag(const std::string& invoiceType);
 std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxOptions& tax);
 
 // Appends the text of one invoice: its header record, every line of l3 with
-// its line discounts, the invoice discount when column 9 of the row holds a
-// positive total, and the end of the invoice.
+// its line discounts, the invoice discount when the row holds a
+// positive discount total, and the end of the invoice.
 void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const ListModel& l3,
                        const InvoiceDocumentSettings& settings, const DateTime& now);
 

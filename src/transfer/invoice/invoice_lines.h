@@ -12,7 +12,7 @@ namespace kavrel {
 // The three tax boxes of the invoice screen, read for every line.
 struct TaxOptions {
     bool ekvrg = false;       // "Ek Vergi Uygulansın": additional tax on the dealer margin
-    bool kdvuygula = false;   // "Kdv Uygulansın": the price includes 18 % VAT
+    bool kdvuygula = false;   // "Kdv Uygulansın": the price includes kLineVatPercent VAT
     bool ekvergikdv = false;  // "Kdv Ek Vergiye Eklensin ": the VAT goes into the additional-tax base
 };
 
@@ -22,9 +22,17 @@ struct Units {
     std::string pack;    // "PAKET"
 };
 
-// The working line list l3 and the line display l2, empty, with their headers.
-std::vector<std::string> workingLineHeaders();
-std::vector<std::string> lineDisplayHeaders();
+// The VAT rate of the line computations. The distributor's files carry no
+// rate: their prices include 18 % VAT and the dealer margin is taxed at 18 %,
+// so these computations undo and add exactly that rate whatever "Kdv Oranı:"
+// says (that drop-down only chooses the ledger accounts of the document).
+inline constexpr int kLineVatPercent = 18;
+// 1.18 as the division gives it, the same double as the literal (1 + 0.18 is not).
+inline constexpr double kLineVatDivisor = (100.0 + kLineVatPercent) / 100;
+// The rate as the lists and documents write it: "18" and "0.18".
+inline constexpr const char* kLineVatText = "18";
+inline constexpr const char* kLineVatFraction = "0.18";
+static_assert(kLineVatPercent == 18, "kLineVatText and kLineVatFraction spell the rate out");
 
 // One "@6" line as a row of l3: a quantity of 10 or more packs becomes
 // cartons of 10 at ten times the pack price, then the tax options adjust the

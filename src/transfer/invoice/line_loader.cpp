@@ -1,9 +1,13 @@
 #include "transfer/invoice/line_loader.h"
 
 #include "common/text_helpers.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
+
+namespace rline = return_line_column;
+namespace dcol = line_display_column;
 
 using LineMaker = Status (*)(const BifLine&, double, const Units&, const TaxOptions&, std::vector<std::string>&);
 
@@ -48,7 +52,7 @@ std::vector<std::size_t> returnLineRows(const ListModel& iadekalemi, const std::
     std::vector<std::size_t> rows;
     if (number.empty()) return rows;
     for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
-        if (trimBlanks(iadekalemi.cell(row, 0)) == number) rows.push_back(row);
+        if (trimBlanks(iadekalemi.cell(row, rline::kDocument)) == number) rows.push_back(row);
     return rows;
 }
 
@@ -58,13 +62,14 @@ Status loadReturnLines(const ListModel& iadekalemi, const std::vector<std::size_
     l3.clear();
     std::vector<std::string> row;
     for (const std::size_t r : rows) {
-        const std::string code = trimBlanks(iadekalemi.cell(r, 1));
-        Status s = returnWorkingLine(code, trimBlanks(iadekalemi.cell(r, 2)), trimBlanks(iadekalemi.cell(r, 3)),
-                                     trimBlanks(iadekalemi.cell(r, 4)), context.prices.fiyat(code), context.units,
-                                     context.tax, row);
+        const std::string code = trimBlanks(iadekalemi.cell(r, rline::kProductCode));
+        Status s = returnWorkingLine(code, trimBlanks(iadekalemi.cell(r, rline::kDescription)),
+                                     trimBlanks(iadekalemi.cell(r, rline::kQuantity)),
+                                     trimBlanks(iadekalemi.cell(r, rline::kUnitPrice)), context.prices.fiyat(code),
+                                     context.units, context.tax, row);
         if (!s) {
             l3.clear();
-            return Status::fail("İade satırı okunamadı: " + iadekalemi.cell(r, 0) + " " + code + ", " + s.message());
+            return Status::fail("İade satırı okunamadı: " + iadekalemi.cell(r, rline::kDocument) + " " + code + ", " + s.message());
         }
         l3.addRow(std::move(row));
     }
@@ -76,12 +81,12 @@ void showReturnLines(const ListModel& iadekalemi, const std::string& number, Lis
     l2.clear();
     for (const std::size_t r : returnLineRows(iadekalemi, number)) {
         std::vector<std::string> row(l2.columnCount());
-        row[0] = trimBlanks(iadekalemi.cell(r, 1));
-        row[1] = trimBlanks(iadekalemi.cell(r, 2));
-        row[2] = trimBlanks(iadekalemi.cell(r, 3));
-        row[3] = trimBlanks(iadekalemi.cell(r, 4));
-        row[4] = "18";
-        row[5] = trimBlanks(iadekalemi.cell(r, 5));
+        row[dcol::kProductCode] = trimBlanks(iadekalemi.cell(r, rline::kProductCode));
+        row[dcol::kProductName] = trimBlanks(iadekalemi.cell(r, rline::kDescription));
+        row[dcol::kQuantity] = trimBlanks(iadekalemi.cell(r, rline::kQuantity));
+        row[dcol::kUnitPrice] = trimBlanks(iadekalemi.cell(r, rline::kUnitPrice));
+        row[dcol::kVatRate] = kLineVatText;
+        row[dcol::kAmount] = trimBlanks(iadekalemi.cell(r, rline::kAmount));
         l2.addRow(std::move(row));
     }
 }

@@ -9,11 +9,14 @@
 #include "common/text_encoding.h"
 #include "common/text_helpers.h"
 #include "common/text_lines.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
 
-constexpr std::size_t kColumns = 18;
+namespace doc = invoice_column;
+namespace rline = return_line_column;
+
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 constexpr std::string_view kHeaderMark = "Kod:";
@@ -78,7 +81,7 @@ public:
         if (containsAnyCase(text, kTotalMark)) withValue(text, false, [&](const std::string& v) { total(v); });
         if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
         if (containsAnyCase(text, kDescriptionMark))
-            withValue(text, true, [&](const std::string& v) { lines_.setCell(line_, 2, trimBlanks(v)); });
+            withValue(text, true, [&](const std::string& v) { lines_.setCell(line_, rline::kDescription, trimBlanks(v)); });
         if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
         if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
     }
@@ -88,8 +91,8 @@ public:
         std::stable_sort(result_.problems.begin(), result_.problems.end(),
                          [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
         if (leftOut_.empty()) return;
-        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, 2)) != 0; });
-        lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, 0)) != 0; });
+        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, doc::kNumber)) != 0; });
+        lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, rline::kDocument)) != 0; });
     }
 
 private:
@@ -103,12 +106,12 @@ private:
         if (!cutHeader(*value, code, title)) return problem("başlıktan bayi kodu ve unvanı ayrılamadı");
         ++result_.counter;
         const std::string returnNumber = formatNumber(static_cast<double>(result_.counter), "0000000000");
-        std::vector<std::string> cells(kColumns);
-        cells[0] = code;
-        cells[1] = title;
-        cells[2] = returnNumber;
-        cells[3] = returnNumber;
-        cells[4] = today_;
+        std::vector<std::string> cells(doc::kCount);
+        cells[doc::kCustomerCode] = code;
+        cells[doc::kCustomerName] = title;
+        cells[doc::kNumber] = returnNumber;
+        cells[doc::kDocumentNumber] = returnNumber;
+        cells[doc::kDate] = today_;
         document_ = l1_.addRow(std::move(cells));
     }
 
@@ -121,11 +124,14 @@ private:
         use(*value);
     }
 
-    void total(const std::string& value) { l1_.setCell(document_, 8, value); }
+    void total(const std::string& value) { l1_.setCell(document_, doc::kTotal, value); }
 
     void product(const std::string& value) {
         endProduct();
-        line_ = lines_.addRow({l1_.cell(document_, 2), trimBlanks(value)});
+        std::vector<std::string> cells(rline::kCount);
+        cells[rline::kDocument] = l1_.cell(document_, doc::kNumber);
+        cells[rline::kProductCode] = trimBlanks(value);
+        line_ = lines_.addRow(std::move(cells));
         productLine_ = number_;
         priced_ = false;
         quantity_.reset();
@@ -134,12 +140,12 @@ private:
     // A product without an amount line has no unit price to be written with.
     void endProduct() {
         if (line_ != kNone && !priced_)
-            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_.cell(line_, 1)));
+            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_.cell(line_, rline::kProductCode)));
         line_ = kNone;
     }
 
     void quantity(const std::string& value) {
-        lines_.setCell(line_, 3, trimBlanks(value));
+        lines_.setCell(line_, rline::kQuantity, trimBlanks(value));
         quantity_ = parseNumber(value);
         if (!quantity_) problem(fieldProblem("Miktar", value));
     }
@@ -149,8 +155,8 @@ private:
         const auto number = parseNumber(value);
         if (!number) return problem(fieldProblem("Tutar", value));
         if (!quantity_ || *quantity_ == 0) return problem("miktarı olmayan ya da sıfır olan ürünün tutarı");
-        lines_.setCell(line_, 4, formatNumber(*number / *quantity_, "#.0000"));
-        lines_.setCell(line_, 5, trimBlanks(value));
+        lines_.setCell(line_, rline::kUnitPrice, formatNumber(*number / *quantity_, "#.0000"));
+        lines_.setCell(line_, rline::kAmount, trimBlanks(value));
     }
 
     // The document the line belongs to, if any, is left out.
@@ -158,7 +164,7 @@ private:
 
     void problemAt(std::uint64_t line, const std::string& text) {
         result_.problems.push_back({line, text});
-        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, 2));
+        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, doc::kNumber));
     }
 
     const std::string& today_;

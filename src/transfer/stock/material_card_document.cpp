@@ -106,6 +106,17 @@ const XmlTemplate& cardTemplate() {
 
 }  // namespace
 
+std::vector<std::string> materialListHeaders() {
+    std::vector<std::string> h(material_column::kCount);
+    h[material_column::kNumber] = "Sıra";
+    h[material_column::kCode] = "Malzeme Kodu";
+    h[material_column::kDescription] = "Açıklama";
+    h[material_column::kUnit] = "Birim";
+    h[material_column::kFactor] = "Birim Çarpanı";
+    h[material_column::kVatRate] = "Kdv";
+    return h;
+}
+
 std::string conversionFactor(std::string_view factor) {
     return factor == "0.000" ? std::string("1") : std::string(factor);
 }
@@ -121,9 +132,11 @@ Status writeMaterialCards(const std::string& path, const ListModel& materials, c
         record.clear();
         cardTemplate().fillInto(
             record, {dottedDate(now), std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
-                     materials.cell(i, 1), materials.cell(i, 2), codes.unitSet, materials.cell(i, 5),
-                     materials.cell(i, 3), codes.specialCodes[0], codes.specialCodes[1], codes.specialCodes[2],
-                     codes.specialCodes[3], codes.specialCodes[4], conversionFactor(materials.cell(i, 4))});
+                     materials.cell(i, material_column::kCode), materials.cell(i, material_column::kDescription),
+                     codes.unitSet, materials.cell(i, material_column::kVatRate),
+                     materials.cell(i, material_column::kUnit), codes.specialCodes[0], codes.specialCodes[1],
+                     codes.specialCodes[2], codes.specialCodes[3], codes.specialCodes[4],
+                     conversionFactor(materials.cell(i, material_column::kFactor))});
         if (Status s = writer.addRecord(record); !s) return s;
     }
     return writer.finish(xmlFooter("ITEMS"));
