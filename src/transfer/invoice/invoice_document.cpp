@@ -20,16 +20,35 @@ std::string invoiceHeader(const std::vector<std::string>& row, const InvoiceDocu
     const bool einvoice = row[doc::kEInvoice] == kEInvoiceYes;
     const std::string& number = row[doc::kNumber];
     return invoiceTemplate().fill({
-        s.returnMode ? "<TYPE>3</TYPE>" : "<TYPE>8</TYPE>",
-        row[doc::kCustomerCode], number, number, row[doc::kDocumentNumber], row[doc::kDate], row[doc::kDate],
-        "", "", "0", "0", "0", "0", s.specialCode, "0",
-        dottedDate(now), std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
-        s.paymentPlan, s.company.alkod, s.company.dkod, s.generalVat,
-        einvoice ? "<EINVOICE>1</EINVOICE>" : "",
-        einvoice ? "<EDURATION_TYPE>0</EDURATION_TYPE>" : "",
-        einvoice ? "<PROFILE_ID>1</PROFILE_ID>" : "",
-        "",
-        s.exemptionGeneral,
+        {"<TYPE>8</TYPE>", s.returnMode ? "<TYPE>3</TYPE>" : "<TYPE>8</TYPE>"},
+        {"cari kod", row[doc::kCustomerCode]},
+        {"faturano", number},
+        {"fatura no", number},
+        {"belgeno", row[doc::kDocumentNumber]},
+        {"belge tarihi", row[doc::kDate]},
+        {"duzenleme tarihi", row[doc::kDate]},
+        {"acknotu", ""},
+        {"personel kodu", ""},
+        // Logo computes the totals from the lines.
+        {"toplam tutar", "0"},
+        {"toplam indirimler", "0"},
+        {"toplam kdv", "0"},
+        {"genel toplam", "0"},
+        {"indirimli top tutar", "0"},
+        {"fatozkod", s.specialCode},
+        {"olusturma tarihi", dottedDate(now)},
+        {"olusturma saati", std::to_string(now.hour)},
+        {"olusturma dakika", std::to_string(now.minute)},
+        {"olusturma saniye", std::to_string(now.second)},
+        {"odeme planı kodu", s.paymentPlan},
+        {"sube alıcılar hesabı", s.company.alkod},
+        {"sube depo kodu", s.company.dkod},
+        {"genel kdv", s.generalVat},
+        {"<efatura>", einvoice ? "<EINVOICE>1</EINVOICE>" : ""},
+        {"<edurationtipi>", einvoice ? "<EDURATION_TYPE>0</EDURATION_TYPE>" : ""},
+        {"<profileid>", einvoice ? "<PROFILE_ID>1</PROFILE_ID>" : ""},
+        {"<esatatus>", ""},
+        {"kdvmuafiyetgenelyazi", s.exemptionGeneral},
     });
 }
 
@@ -37,17 +56,34 @@ std::string lineText(const ListModel& l3, std::size_t line, const std::string& n
                      const InvoiceDocumentSettings& s) {
     const auto cell = [&](std::size_t c) { return l3.cell(line, c); };
     std::string text = lineTemplate().fill({
-        cell(wcol::kKind) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>",
-        cell(wcol::kProductCode), dotted(cell(wcol::kQuantity)), dotted(cell(wcol::kUnitPrice)),
-        dotted(cell(wcol::kDiscountAmount)), "", "", dotted(cell(wcol::kVatRate)), "",
-        number, "", cell(wcol::kUnit), s.vatRate.sat, s.vatRate.satkdv, s.company.dkod, s.exemptionLine,
-        dotted(cell(wcol::kDealerMargin)), s.tax.ekvrg ? kLineVatFraction : "0",
+        {"<TYPE>0</TYPE>", cell(wcol::kKind) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
+        {"urun kodu", cell(wcol::kProductCode)},
+        {"miktar", dotted(cell(wcol::kQuantity))},
+        {"birfyt", dotted(cell(wcol::kUnitPrice))},
+        {"indirim", dotted(cell(wcol::kDiscountAmount))},
+        {"brfytmik", ""},
+        {"birmfyat*mkt-ind", ""},
+        {"Kdv", dotted(cell(wcol::kVatRate))},
+        {"kd tutarı", ""},
+        {"fatura no", number},
+        {"personel kodu", ""},
+        {"birim", cell(wcol::kUnit)},
+        {"satkod", s.vatRate.sat},
+        {"satkdkdv", s.vatRate.satkdv},
+        {"sube depo kodu", s.company.dkod},
+        {"kdvmuafiyetsatiryazi", s.exemptionLine},
+        {"ekvergitutari", dotted(cell(wcol::kDealerMargin))},
+        {"ekvergiorani", s.tax.ekvrg ? kLineVatFraction : "0"},
     });
     for (std::size_t k = 0; k < wcol::kDiscountRates; ++k) {
         const std::string& rate = cell(wcol::kDiscountRate1 + k);
         if (parseNumber(rate).value_or(0) <= 0) continue;
         text += "\r\n";
-        lineDiscountTemplate().fillInto(text, {dotted(rate), "", number, s.vatRate.ind, s.company.dkod});
+        lineDiscountTemplate().fillInto(text, {{"iyuzdesi", dotted(rate)},
+                                               {"indirim", ""},
+                                               {"fatura no", number},
+                                               {"muhindkod", s.vatRate.ind},
+                                               {"sube depo kodu", s.company.dkod}});
     }
     return text;
 }
@@ -84,8 +120,11 @@ void appendInvoiceText(std::string& out, const std::vector<std::string>& row, co
     }
     const double discountTotal = parseNumber(row[doc::kDiscountTotal]).value_or(0);
     if (discountTotal > 0)
-        invoiceDiscountTemplate().fillInto(
-            out, {invoiceDiscountRate(discountTotal, grossSum(l3), s.tax), "", row[doc::kNumber], "", ""});
+        invoiceDiscountTemplate().fillInto(out, {{"iyuzdesi", invoiceDiscountRate(discountTotal, grossSum(l3), s.tax)},
+                                                 {"indirim", ""},
+                                                 {"fatura no", row[doc::kNumber]},
+                                                 {"muhindkod", ""},
+                                                 {"sube depo kodu", ""}});
     out += kInvoiceEnd;
 }
 
