@@ -167,6 +167,7 @@ TEST_F(InvoiceCommandsTest, ExitStatuses) {
         {"invoices -o x.xml --company MERKEZ", 2},
         {"invoices " + example() + " --list --from 01.03.2024", 2},
         {"invoices " + example() + " --list --from 1.3.2024 --to 31.03.2024", 2},
+        {"invoices " + example() + " --list --from 31.02.2024 --to 31.03.2024", 2},
         {"invoices " + example() + " --list --select some", 2},
         {"invoices " + example() + " --list --bogus", 2},
         {"returns " + report() + " --lines", 2},

@@ -178,7 +178,7 @@ protected:
         screen.c3Sec("MERKEZ");
         screen.c1Sec("18");
         screen.c5Sec("1<>P30");
-        screen.c4.text = "OZ1";
+        screen.c4Sec("OZ1");
         screen.ekvergikdvTikla(true);
         screen.fattumsec();
         ui.messages.clear();
@@ -213,7 +213,7 @@ TEST_F(InvoiceSaveTest, DocumentsByteForByte) {
     EXPECT_EQ(ui.messages[1].text, "Xml Dönüşümü Tamamlandı...");
     EXPECT_EQ(ui.messages[1].title, "Tamam");
     // A save changes no row, tick or mode.
-    EXPECT_EQ(screen.l1.checkedCount(), 2u);
+    EXPECT_EQ(screen.invoiceList().checkedCount(), 2u);
     EXPECT_EQ(screen.iademodu(), 0);
 }
 
@@ -265,8 +265,8 @@ TEST_F(InvoiceSaveTest, OnlyTickedRowsInListOrder) {
                      BifHeader{.number = "F2"}.line(), BifProduct{.code = "U100"}.line(),
                      BifHeader{.number = "F3"}.line(), BifProduct{.code = "U100"}.line()}));
     screen.c3Sec("MERKEZ");
-    screen.l1.setChecked(0, true);
-    screen.l1.setChecked(2, true);
+    screen.satirIsaretle(0, true);
+    screen.satirIsaretle(2, true);
     ASSERT_TRUE(screen.kaydet(dir.file("b.xml")));
     const std::string doc = saved("b.xml");
     EXPECT_EQ(count(doc, "<INVOICE DBOP"), 2u);
@@ -293,15 +293,15 @@ TEST_F(InvoiceSaveTest, PurchaseTypesWritePurchaseInvoices) {
 TEST_F(InvoiceSaveTest, CashDocumentOnlyForRateExactlyHundred) {
     readBif(bifFile({BifHeader{.number = "F1", .total = "1.234.50"}.line()}));
     screen.c3Sec("MERKEZ");
-    ASSERT_EQ(screen.l1.rowCount(), 0u);  // "1,234,50" is not a number
+    ASSERT_EQ(screen.invoiceList().rowCount(), 0u);  // "1,234,50" is not a number
     readBif(bifFile({BifHeader{.number = "F1"}.line(), BifHeader{.number = "F2"}.line(),
                      BifHeader{.number = "F3"}.line(), BifHeader{.number = "F4"}.line()}));
     screen.fattumsec();
-    screen.l1.setCell(0, invoice_column::kCollectionRate, " 100 ");
-    screen.l1.setCell(0, invoice_column::kCollectionAmount, "1.234,50");
-    screen.l1.setCell(1, invoice_column::kCollectionRate, "100,0000");
-    screen.l1.setCell(2, invoice_column::kCollectionRate, "50,0000");
-    screen.l1.setChecked(3, false);
+    test::FaturaEkraniPeer::l1(screen).setCell(0, invoice_column::kCollectionRate, " 100 ");
+    test::FaturaEkraniPeer::l1(screen).setCell(0, invoice_column::kCollectionAmount, "1.234,50");
+    test::FaturaEkraniPeer::l1(screen).setCell(1, invoice_column::kCollectionRate, "100,0000");
+    test::FaturaEkraniPeer::l1(screen).setCell(2, invoice_column::kCollectionRate, "50,0000");
+    screen.satirIsaretle(3, false);
     ASSERT_TRUE(screen.kaydet(dir.file("d.xml")));
     const std::string cash = saved("d-KASANAKIT.xml");
     EXPECT_EQ(count(cash, "<SD_TRANSACTION DBOP"), 1u);
@@ -419,7 +419,7 @@ TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReported) {
 
 TEST_F(InvoiceSaveTest, InvoiceDateThatIsNotADateStopsTheSaveBeforeWriting) {
     prepare();
-    screen.l1.setCell(1, invoice_column::kDate, "31.02.2024");
+    test::FaturaEkraniPeer::l1(screen).setCell(1, invoice_column::kDate, "31.02.2024");
     EXPECT_FALSE(screen.kaydet(dir.file("g.xml")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.xml")));
     EXPECT_NE(ui.lastMessage().text.find("A000124"), std::string::npos);

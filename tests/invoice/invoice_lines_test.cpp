@@ -190,17 +190,17 @@ TEST_F(LineLoaderTest, Liste3yukleReadsTheInvoicesLinesWithTheBoxesOfTheMoment) 
     readExample();
     screen.ekvergikdvTikla(true);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    ASSERT_EQ(screen.l3.rowCount(), 2u);
-    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "39,6101694915254");
-    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnit), "KOLI");
-    EXPECT_EQ(screen.l3.cell(1, working_line_column::kUnit), "PK");
+    ASSERT_EQ(screen.workingLines().rowCount(), 2u);
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "39,6101694915254");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnit), "KOLI");
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kUnit), "PK");
     screen.ekvergikdvTikla(false);
     screen.kdvuygulaTikla(false);
     screen.ekvrgTikla(false);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnitPrice), "48");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "48");
     ASSERT_TRUE(screen.liste3yukle("A000124"));
-    EXPECT_TRUE(screen.l3.empty());
+    EXPECT_TRUE(screen.workingLines().empty());
 }
 
 TEST_F(LineLoaderTest, EmptyNumberDoesNotOpenTheFile) {
@@ -213,17 +213,17 @@ TEST_F(LineLoaderTest, EmptyNumberDoesNotOpenTheFile) {
 
 TEST_F(LineLoaderTest, UnitMissingFromTheMapGivesAnEmptyUnit) {
     readExample();
-    screen.lbrm.removeRow(0);
+    test::FaturaEkraniPeer::lbrm(screen).removeRow(0);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    EXPECT_EQ(screen.l3.cell(0, working_line_column::kUnit), "");
-    EXPECT_EQ(screen.l3.cell(1, working_line_column::kUnit), "PK");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnit), "");
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kUnit), "PK");
 }
 
 TEST_F(LineLoaderTest, ALineChangedSinceTheReadIsReportedWithFileLineAndField) {
     readBif(bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line()}));
     dir.write("f.bif", bifFile({BifHeader{.number = "F1"}.line(), BifProduct{.amount = "x"}.line()}));
     EXPECT_FALSE(screen.liste3yukle("F1"));
-    EXPECT_TRUE(screen.l3.empty());
+    EXPECT_TRUE(screen.workingLines().empty());
     EXPECT_EQ(ui.lastMessage().text, "Fatura satırı okunamadı: " + dir.file("f.bif") + ", satır 2, Tutar: \"x\"");
 }
 

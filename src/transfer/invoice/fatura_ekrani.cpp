@@ -111,6 +111,20 @@ void FaturaEkrani::c3Sec(const std::string& item) {
                    r.value("dkod"), r.value("crkod"), r.value("alkod"), r.value("satkod")};
 }
 
+void FaturaEkrani::c4Sec(const std::string& item) { c4.text = item; }
+
+void FaturaEkrani::kdyazYaz(const std::string& text) { kdyaz = text; }
+
+void FaturaEkrani::d1Sec(const DateTime& day) { d1 = {day.year, day.month, day.day}; }
+
+void FaturaEkrani::d2Sec(const DateTime& day) { d2 = {day.year, day.month, day.day}; }
+
+void FaturaEkrani::craraYaz(const std::string& text) { crara = text; }
+
+void FaturaEkrani::satirIsaretle(std::size_t row, bool ticked) {
+    if (row < l1.rowCount()) l1.setChecked(row, ticked);
+}
+
 void FaturaEkrani::c5Sec(const std::string& item) {
     c5.text = item;
     const auto split = item.find("<>");
@@ -124,7 +138,7 @@ void FaturaEkrani::persSec(const std::string& item) {
 
 void FaturaEkrani::fatbilgiSec(const std::string& text) {
     fatbilgi.text = text;
-    if (dosyasecildi_) yenidenOku();
+    if (dosyasecildi()) yenidenOku();
 }
 
 // While "Kdv Ek Vergiye Eklensin " is ticked the other two boxes stay ticked.
@@ -139,7 +153,7 @@ void FaturaEkrani::ekvergikdvTikla(bool ticked) {
 
 void FaturaEkrani::Check1Tikla(bool ticked) {
     Check1 = ticked;
-    if (!dosyasecildi_) return;
+    if (!dosyasecildi()) return;
     if (ticked)
         tarihbelirle();
     else
@@ -153,14 +167,14 @@ void FaturaEkrani::Check2Tikla(bool ticked) {
 
 void FaturaEkrani::satirTikla(std::size_t row) {
     if (row >= l1.rowCount()) return;
-    if (iademodu_ == 0)
+    if (mode_ != ReadMode::ReturnReport)
         dervandetaylioku(l1.cell(row, invoice_column::kNumber));
     else
         dervaniadedetayliokuxml(l1.cell(row, invoice_column::kNumber));
 }
 
 bool FaturaEkrani::chooseFile(const char* title, const char* filter) {
-    dosyasecildi_ = true;
+    if (mode_ == ReadMode::NoFileChosen) mode_ = ReadMode::DistributorFile;
     lastDialogTitle_ = title;
     const std::string folder = locations_.ef.empty() ? folder_.txtFolder() : locations_.ef;
     const auto path = ui_.openFile({title, filter, folder, lastDialogName_});
@@ -172,7 +186,7 @@ bool FaturaEkrani::chooseFile(const char* title, const char* filter) {
 }
 
 bool FaturaEkrani::faturaOku() {
-    iademodu_ = 0;
+    mode_ = ReadMode::DistributorFile;
     return chooseFile("Fatura Dosyası Seçin", "Bif Dosyaları (bif)|*.bif") && dervanfaturabaslikoku();
 }
 

@@ -20,7 +20,7 @@ namespace kavrel {
 
 InvoiceDocumentSettings FaturaEkrani::documentSettings() const {
     InvoiceDocumentSettings s;
-    s.returnMode = iadeListesi_;
+    s.returnMode = listHoldsReturns();
     s.invoiceType = fatbilgi.text;
     s.specialCode = c4.text;
     s.paymentPlan = odmplnkod;
@@ -60,7 +60,7 @@ bool FaturaEkrani::logoXmlKaydet() {
 }
 
 bool FaturaEkrani::kaydet(const std::string& yoll) {
-    if (!iadeListesi_) {
+    if (!listHoldsReturns()) {
         Status s = counterGuard_.check(folder_, "fatura dosyası");
         if (s) s = checkCashCollections(l1);
         if (!s) {
@@ -81,7 +81,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     InvoiceBlocks blocks;
     std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
     Status s = Status::ok();
-    if (!iadeListesi_) {
+    if (!listHoldsReturns()) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
             if (l1.isChecked(row) && !l1.cell(row, invoice_column::kNumber).empty())
@@ -92,7 +92,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
             returnLines[trimBlanks(iadekalemi.cell(row, return_line_column::kDocument))].push_back(row);
     }
     const LineLoader load = [&](const std::string& number, ListModel& lines) {
-        if (!iadeListesi_) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
+        if (!listHoldsReturns()) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
         const auto found = returnLines.find(number);
         return loadReturnLines(iadekalemi, found == returnLines.end() ? std::vector<std::size_t>() : found->second,
                                context, lines);
@@ -107,7 +107,7 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
 
 // Counters are stored only once the document that uses their numbers is in place.
 bool FaturaEkrani::storeCounters(const std::string& yoll) {
-    if (iadeListesi_) {
+    if (listHoldsReturns()) {
         const Status s = durumdosyasiyaz(folder_, kReturnCounterFile, iadesayaci_);
         if (!s) showError("Fatura Xml dosyası yazıldı, ancak iade fiş numarası kaydedilemedi. " + s.message());
         return s.isOk();

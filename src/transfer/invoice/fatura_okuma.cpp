@@ -26,14 +26,17 @@ bool FaturaEkrani::readCounter(std::int64_t& counter) {
     return s.isOk();
 }
 
-void FaturaEkrani::afterRead() {
+void FaturaEkrani::afterRead(bool returnDocuments) {
     highlighted_.clear();
-    faturadosyasiyuklemetamam_ = !l1.empty();
+    if (returnDocuments)
+        content_ = l1.empty() ? ListContent::NoReturnDocuments : ListContent::ReturnDocuments;
+    else
+        content_ = l1.empty() ? ListContent::Nothing : ListContent::Invoices;
     rowCountText_ = std::to_string(l1.rowCount());
 }
 
 void FaturaEkrani::yenidenOku() {
-    if (iademodu_ == 1)
+    if (mode_ == ReadMode::ReturnReport)
         dervanfaturabaslikokuiadexml();
     else
         dervanfaturabaslikoku();
@@ -41,8 +44,7 @@ void FaturaEkrani::yenidenOku() {
 
 bool FaturaEkrani::dervanfaturabaslikoku() {
     l1.clear();
-    iadeListesi_ = false;
-    afterRead();
+    afterRead(false);
     if (secilidosya_.empty()) return false;
     if (!readCounter(kasasayaci_)) return false;
     counterGuard_.remember(kasasayaci_);
@@ -62,8 +64,8 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
                                "Aşagıdaki Ürünlerin Bayi Fiyatlarını Giriniz. Faturayı Yeniden Okutunuz...\r\n" +
                                result.missingPrices),
                     kProgramTitle, MessageIcon::Warning);
-    afterRead();
-    if (dosyasecildi_ && Check1) tarihbelirle();
+    afterRead(false);
+    if (dosyasecildi() && Check1) tarihbelirle();
     efaturabul(l1, einvoices_, ui_);
     return result.problems.empty();
 }
@@ -71,8 +73,7 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
 bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
     l1.clear();
     iadekalemi.clear();
-    iadeListesi_ = false;
-    afterRead();
+    afterRead(false);
     if (secilidosya_.empty()) return false;
     std::string notice;
     if (Status s = iadefisnoal(folder_, iadesayaci_, notice); !s) {
@@ -88,14 +89,13 @@ bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
         // A report that broke off half-way leaves nothing half-read in the lists.
         l1.clear();
         iadekalemi.clear();
-        afterRead();
+        afterRead(false);
         showError("İade dosyası okunamadı. " + read.message());
         return false;
     }
     iadesayaci_ = result.counter;
-    iademodu_ = 1;
-    iadeListesi_ = true;
-    afterRead();
+    mode_ = ReadMode::ReturnReport;
+    afterRead(true);
     showProblems("İade dosyasında yerleştirilemeyen satırlar var: " + secilidosya_ +
                      "\r\nBu satırların belgeleri listeye alınmadı:",
                  result.problems);
