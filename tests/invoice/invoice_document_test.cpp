@@ -57,13 +57,12 @@ protected:
         return out;
     }
 
+    // A line whose figures are all "0" but these.
     void addLine(const std::string& quantity, const std::string& price) {
-        std::vector<std::string> cells(33, "0");
-        cells[0] = "U1";
-        cells[2] = quantity;
-        cells[3] = price;
-        cells[9] = "PK";
-        lines.addRow(cells);
+        WorkingLine line{.productCode = "U1", .productName = "0", .quantity = quantity, .unitPrice = price,
+                         .vatRate = "0", .amount = "0", .gross = "0", .unit = "PK", .dealerValue = "0",
+                         .dealerMargin = "0", .marginVat = "0"};
+        lines.push_back(line);
     }
 
     std::vector<std::string> row = [] {
@@ -73,7 +72,7 @@ protected:
         r[4] = "01.03.2024";
         return r;
     }();
-    ListModel lines{std::vector<std::string>(33)};
+    std::vector<WorkingLine> lines;
     InvoiceDocumentSettings settings;
 };
 
@@ -95,11 +94,11 @@ TEST_F(InvoiceTextTest, EInvoiceMarkersOnlyForEvet) {
 TEST_F(InvoiceTextTest, LinesDiscountsAndTypes) {
     addLine("2,5", "50");
     addLine("1.000,5", "100");
-    lines.setCell(1, working_line_column::kKind, "1");
-    lines.setCell(0, working_line_column::kDiscountRate1, "2,5");
-    lines.setCell(0, working_line_column::kDiscountRate1 + 2, "-1");
-    lines.setCell(0, working_line_column::kDiscountRate1 + 3, "x");
-    lines.setCell(0, working_line_column::kDiscountRate1 + 8, "10");
+    lines[1].kind = "1";
+    lines[0].discountRates[0] = "2,5";
+    lines[0].discountRates[2] = "-1";
+    lines[0].discountRates[3] = "x";
+    lines[0].discountRates[8] = "10";
     settings.tax.ekvrg = true;
     const std::string t = text();
     EXPECT_EQ(count(t, "<TYPE>0</TYPE>"), 1u);
@@ -215,6 +214,20 @@ TEST_F(InvoiceSaveTest, DocumentsByteForByte) {
     // A save changes no row, tick or mode.
     EXPECT_EQ(screen.invoiceList().checkedCount(), 2u);
     EXPECT_EQ(screen.iademodu(), 0);
+}
+
+// The save loads each invoice's lines itself; l3 then shows the ones it loaded last.
+TEST_F(InvoiceSaveTest, WorkingLinesShowTheLastInvoiceSaved) {
+    prepare();
+    ASSERT_TRUE(screen.liste3yukle("A000124"));  // an invoice without lines
+    ASSERT_EQ(screen.workingLines().rowCount(), 0u);
+    screen.satirIsaretle(1, false);
+    ASSERT_TRUE(screen.kaydet(dir.file("f.xml")));
+    ASSERT_EQ(screen.workingLines().rowCount(), 2u);
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kProductCode), "U200");
+    screen.tumsecimkaldir();
+    ASSERT_TRUE(screen.kaydet(dir.file("g.xml")));  // nothing loaded: l3 stays
+    EXPECT_EQ(screen.workingLines().rowCount(), 2u);
 }
 
 TEST_F(InvoiceSaveTest, CounterAcrossReadSaveRead) {

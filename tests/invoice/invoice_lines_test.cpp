@@ -20,10 +20,11 @@ BifLine line(const std::string& quantity, const std::string& price = "4,80", con
     return {"U100", "URUN A", quantity, price, amount};
 }
 
+// The working line as l3 shows it.
 std::vector<std::string> working(const BifLine& l, double dealerPrice, TaxOptions tax) {
-    std::vector<std::string> row;
-    EXPECT_TRUE(workingLine(l, dealerPrice, kUnits, tax, row));
-    return row;
+    WorkingLine made;
+    EXPECT_TRUE(workingLine(l, dealerPrice, kUnits, tax, made));
+    return workingLineRow(made);
 }
 
 TEST(WorkingLine, CartonLineWithAllThreeBoxes) {
@@ -39,7 +40,8 @@ TEST(WorkingLine, CartonLineWithAllThreeBoxes) {
     EXPECT_EQ(row[working_line_column::kVatAmount], "0");
     EXPECT_EQ(row[working_line_column::kGross], "120,0000");
     EXPECT_EQ(row[working_line_column::kUnit], "KOLI");
-    for (std::size_t c = 10; c <= 28; ++c) EXPECT_EQ(row[c], "0") << c;
+    for (std::size_t c = working_line_column::kDiscountRate1; c <= working_line_column::kKind; ++c)
+        EXPECT_EQ(row[c], "0") << c;
     EXPECT_EQ(row[working_line_column::kDealerValue], "137,5");
     EXPECT_EQ(row[working_line_column::kDealerMargin], "116,5254");
     EXPECT_EQ(row[working_line_column::kMarginVat], "3,15");
@@ -104,7 +106,7 @@ TEST(WorkingLine, ZeroQuantityKeepsThePriceItCannotSpreadAMarginOver) {
 }
 
 TEST(WorkingLine, FieldsThatAreNotNumbersMakeNoRow) {
-    std::vector<std::string> row;
+    WorkingLine row;
     const Status s = workingLine(line("2,5", "4,8O"), 5.5, kUnits, {}, row);
     ASSERT_FALSE(s);
     EXPECT_EQ(s.message(), "Birim Fiyat: \"4,8O\"");
@@ -116,23 +118,23 @@ TEST(DisplayLine, CartonAndPackLines) {
     ASSERT_TRUE(displayLine(line("25,00", "4,80", "120,00"), 5.5, kUnits, carton));
     ASSERT_TRUE(displayLine(line("5,00", "4,80", "24,00"), 5.5, kUnits, pack));
     ASSERT_EQ(carton.size(), 30u);
-    EXPECT_EQ(carton[2], "2,5");
-    EXPECT_EQ(carton[3], "48");
-    EXPECT_EQ(carton[4], "18");
-    EXPECT_EQ(carton[5], "48  (KOLI)");
-    EXPECT_EQ(carton[8], "120,0000");
-    EXPECT_EQ(carton[27], "137,5");
-    EXPECT_EQ(carton[28], "17,500000");
-    EXPECT_EQ(carton[29], "3,150000");
-    EXPECT_EQ(pack[2], "5,00");
-    EXPECT_EQ(pack[3], "4,8000");
-    EXPECT_EQ(pack[5], "24,0000  (PK)");
-    EXPECT_EQ(pack[8], "24,0000");
-    EXPECT_EQ(pack[27], "27,5");
-    EXPECT_EQ(pack[28], "3,500000");
-    EXPECT_EQ(pack[29], "0,630000");
-    EXPECT_EQ(pack[6], "0");
-    EXPECT_EQ(pack[9], "");
+    EXPECT_EQ(carton[line_display_column::kQuantity], "2,5");
+    EXPECT_EQ(carton[line_display_column::kUnitPrice], "48");
+    EXPECT_EQ(carton[line_display_column::kVatRate], "18");
+    EXPECT_EQ(carton[line_display_column::kAmount], "48  (KOLI)");
+    EXPECT_EQ(carton[line_display_column::kTotal], "120,0000");
+    EXPECT_EQ(carton[line_display_column::kDealerValue], "137,5");
+    EXPECT_EQ(carton[line_display_column::kDealerMargin], "17,500000");
+    EXPECT_EQ(carton[line_display_column::kMarginVat], "3,150000");
+    EXPECT_EQ(pack[line_display_column::kQuantity], "5,00");
+    EXPECT_EQ(pack[line_display_column::kUnitPrice], "4,8000");
+    EXPECT_EQ(pack[line_display_column::kAmount], "24,0000  (PK)");
+    EXPECT_EQ(pack[line_display_column::kTotal], "24,0000");
+    EXPECT_EQ(pack[line_display_column::kDealerValue], "27,5");
+    EXPECT_EQ(pack[line_display_column::kDealerMargin], "3,500000");
+    EXPECT_EQ(pack[line_display_column::kMarginVat], "0,630000");
+    EXPECT_EQ(pack[line_display_column::kDiscountAmount], "0");
+    EXPECT_EQ(pack[line_display_column::kDiscount1], "");
 }
 
 // The product code of each line found for an invoice.

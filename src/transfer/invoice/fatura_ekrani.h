@@ -220,9 +220,8 @@ private:
     TaxOptions taxOptions() const { return {ekvrg, kdvuygula, ekvergikdv}; }
     Units units() const;
     InvoiceDocumentSettings documentSettings() const;
-    using LinesFill = Status (*)(const InvoiceBlocks&, const std::string& path, const std::string& number,
-                                 const LineContext&, ListModel&);
-    bool linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list);
+    using LinesFill = std::function<Status(const InvoiceBlocks&, const LineContext&)>;
+    bool linesFromFile(const std::string& fatno, ListModel& list, const LinesFill& fill);
     void yenidenOku();  // the re-read of the screen's triggers, in the current mode
     void afterRead(bool returnDocuments);
     bool listHoldsReturns() const {

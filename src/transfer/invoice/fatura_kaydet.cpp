@@ -91,7 +91,9 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
         for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
             returnLines[trimBlanks(iadekalemi.cell(row, return_line_column::kDocument))].push_back(row);
     }
-    const LineLoader load = [&](const std::string& number, ListModel& lines) {
+    bool loaded = false;
+    const LineLoader load = [&](const std::string& number, std::vector<WorkingLine>& lines) {
+        loaded = true;
         if (!listHoldsReturns()) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
         const auto found = returnLines.find(number);
         return loadReturnLines(iadekalemi, found == returnLines.end() ? std::vector<std::size_t>() : found->second,
@@ -99,7 +101,9 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     };
     if (s) {
         ProgressRun progress(ui_, static_cast<long long>(l1.checkedCount()));
-        s = writeInvoiceDocument(yoll, l1, l3, settings, load, clock_, progress);
+        std::vector<WorkingLine> lines;
+        s = writeInvoiceDocument(yoll, l1, lines, settings, load, clock_, progress);
+        if (loaded) showWorkingLines(lines, l3);  // l3 shows the lines loaded last
     }
     if (!s) showError("Fatura Xml dosyası yazılamadı: " + yoll + "\r\n" + s.message());
     return s.isOk();

@@ -102,14 +102,25 @@ bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
     return result.problems.empty();
 }
 
-bool FaturaEkrani::dervandetaylioku(const std::string& fatno) { return linesFromFile(fatno, showInvoiceLines, l2); }
+bool FaturaEkrani::dervandetaylioku(const std::string& fatno) {
+    return linesFromFile(fatno, l2, [&](const InvoiceBlocks& blocks, const LineContext& context) {
+        return showInvoiceLines(blocks, secilidosya_, fatno, context, l2);
+    });
+}
 
 void FaturaEkrani::dervaniadedetayliokuxml(const std::string& fatno) { showReturnLines(iadekalemi, fatno, l2); }
 
-bool FaturaEkrani::liste3yukle(const std::string& fatno) { return linesFromFile(fatno, loadInvoiceLines, l3); }
+bool FaturaEkrani::liste3yukle(const std::string& fatno) {
+    return linesFromFile(fatno, l3, [&](const InvoiceBlocks& blocks, const LineContext& context) {
+        std::vector<WorkingLine> lines;
+        const Status s = loadInvoiceLines(blocks, secilidosya_, fatno, context, lines);
+        showWorkingLines(lines, l3);
+        return s;
+    });
+}
 
 // The lines of one invoice of the distributor file, found in a pass of their own.
-bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list) {
+bool FaturaEkrani::linesFromFile(const std::string& fatno, ListModel& list, const LinesFill& fill) {
     list.clear();
     if (fatno.empty()) return true;
     BayiFiyatlari prices(folder_);
@@ -117,7 +128,7 @@ bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListM
     const TaxOptions tax = taxOptions();
     InvoiceBlocks blocks;
     Status s = blocks.index(secilidosya_, {fatno});
-    if (s) s = fill(blocks, secilidosya_, fatno, {prices, u, tax}, list);
+    if (s) s = fill(blocks, {prices, u, tax});
     if (!s) showError(s.message());
     return s.isOk();
 }
@@ -126,7 +137,9 @@ bool FaturaEkrani::liste3yukleiade(const std::string& fatno) {
     BayiFiyatlari prices(folder_);
     const Units u = units();
     const TaxOptions tax = taxOptions();
-    const Status s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, l3);
+    std::vector<WorkingLine> lines;
+    const Status s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, lines);
+    showWorkingLines(lines, l3);
     if (!s) showError(s.message());
     return s.isOk();
 }

@@ -12,7 +12,6 @@ namespace kavrel {
 namespace {
 
 namespace doc = invoice_column;
-namespace wcol = working_line_column;
 
 std::string dotted(const std::string& cell) { return replaceChar(cell, ',', '.'); }
 
@@ -52,31 +51,28 @@ std::string invoiceHeader(const std::vector<std::string>& row, const InvoiceDocu
     });
 }
 
-std::string lineText(const ListModel& l3, std::size_t line, const std::string& number,
-                     const InvoiceDocumentSettings& s) {
-    const auto cell = [&](std::size_t c) { return l3.cell(line, c); };
+std::string lineText(const WorkingLine& line, const std::string& number, const InvoiceDocumentSettings& s) {
     std::string text = lineTemplate().fill({
-        {"<TYPE>0</TYPE>", cell(wcol::kKind) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
-        {"urun kodu", cell(wcol::kProductCode)},
-        {"miktar", dotted(cell(wcol::kQuantity))},
-        {"birfyt", dotted(cell(wcol::kUnitPrice))},
-        {"indirim", dotted(cell(wcol::kDiscountAmount))},
+        {"<TYPE>0</TYPE>", line.kind == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
+        {"urun kodu", line.productCode},
+        {"miktar", dotted(line.quantity)},
+        {"birfyt", dotted(line.unitPrice)},
+        {"indirim", dotted(line.discountAmount)},
         {"brfytmik", ""},
         {"birmfyat*mkt-ind", ""},
-        {"Kdv", dotted(cell(wcol::kVatRate))},
+        {"Kdv", dotted(line.vatRate)},
         {"kd tutarı", ""},
         {"fatura no", number},
         {"personel kodu", ""},
-        {"birim", cell(wcol::kUnit)},
+        {"birim", line.unit},
         {"satkod", s.vatRate.sat},
         {"satkdkdv", s.vatRate.satkdv},
         {"sube depo kodu", s.company.dkod},
         {"kdvmuafiyetsatiryazi", s.exemptionLine},
-        {"ekvergitutari", dotted(cell(wcol::kDealerMargin))},
+        {"ekvergitutari", dotted(line.dealerMargin)},
         {"ekvergiorani", s.tax.ekvrg ? kLineVatFraction : "0"},
     });
-    for (std::size_t k = 0; k < wcol::kDiscountRates; ++k) {
-        const std::string& rate = cell(wcol::kDiscountRate1 + k);
+    for (const std::string& rate : line.discountRates) {
         if (parseNumber(rate).value_or(0) <= 0) continue;
         text += "\r\n";
         lineDiscountTemplate().fillInto(text, {{"iyuzdesi", dotted(rate)},
@@ -88,11 +84,11 @@ std::string lineText(const ListModel& l3, std::size_t line, const std::string& n
     return text;
 }
 
-float grossSum(const ListModel& l3) {
+// From the texts of the figures, in single precision as the rate was always worked out.
+float grossSum(const std::vector<WorkingLine>& lines) {
     float sum = 0;
-    for (std::size_t line = 0; line < l3.rowCount(); ++line)
-        sum = static_cast<float>(sum + parseNumber(l3.cell(line, wcol::kQuantity)).value_or(0) *
-                                           parseNumber(l3.cell(line, wcol::kUnitPrice)).value_or(0));
+    for (const WorkingLine& line : lines)
+        sum = static_cast<float>(sum + parseNumber(line.quantity).value_or(0) * parseNumber(line.unitPrice).value_or(0));
     return sum;
 }
 
@@ -111,16 +107,16 @@ std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxO
     return dotted(formatNumber(rate, "#0.00000000"));
 }
 
-void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const ListModel& l3,
+void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const std::vector<WorkingLine>& lines,
                        const InvoiceDocumentSettings& s, const DateTime& now) {
     out += invoiceHeader(row, s, now);
-    for (std::size_t line = 0; line < l3.rowCount(); ++line) {
+    for (const WorkingLine& line : lines) {
         out += ' ';
-        out += lineText(l3, line, row[doc::kNumber], s);
+        out += lineText(line, row[doc::kNumber], s);
     }
     const double discountTotal = parseNumber(row[doc::kDiscountTotal]).value_or(0);
     if (discountTotal > 0)
-        invoiceDiscountTemplate().fillInto(out, {{"iyuzdesi", invoiceDiscountRate(discountTotal, grossSum(l3), s.tax)},
+        invoiceDiscountTemplate().fillInto(out, {{"iyuzdesi", invoiceDiscountRate(discountTotal, grossSum(lines), s.tax)},
                                                  {"indirim", ""},
                                                  {"fatura no", row[doc::kNumber]},
                                                  {"muhindkod", ""},
@@ -128,7 +124,7 @@ void appendInvoiceText(std::string& out, const std::vector<std::string>& row, co
     out += kInvoiceEnd;
 }
 
-Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListModel& l3,
+Status writeInvoiceDocument(const std::string& path, const ListModel& l1, std::vector<WorkingLine>& lines,
                             const InvoiceDocumentSettings& settings, const LineLoader& loadLines, const Clock& clock,
                             ProgressRun& progress) {
     const std::string tag = invoiceCollectionTag(settings.invoiceType);
@@ -141,9 +137,9 @@ Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListMo
         if (!l1.isChecked(r)) continue;
         progress.step(++k);
         for (std::size_t c = 0; c < row.size(); ++c) row[c] = l1.cell(r, c);
-        if (Status s = loadLines(row[doc::kNumber], l3); !s) return s;
+        if (Status s = loadLines(row[doc::kNumber], lines); !s) return s;
         text.clear();
-        appendInvoiceText(text, row, l3, settings, clock.now());
+        appendInvoiceText(text, row, lines, settings, clock.now());
         if (Status s = writer.addRecord(text); !s) return s;
     }
     return writer.finish("</" + tag + ">");

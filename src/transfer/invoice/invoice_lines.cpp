@@ -35,93 +35,116 @@ Status numbersOf(const BifLine& line, LineNumbers& n) {
 // Steps shared by both loaders once quantity, price, dealer sale value and
 // the gross value are in place.
 //
-// Every step starts from the text of the cells the step before wrote, never
-// from the number it computed: a cell holds the short text of a single or
-// double value (7 or 15 significant digits), and the documents carry the
-// figures that rounding to text gives at each step. Reading the numbers once
-// would change the last digits of prices in the written documents.
-void applyTaxOptions(std::vector<std::string>& row, const TaxOptions& tax, bool roundVatFreePrice) {
+// Every step starts from the text of the figures the step before wrote,
+// never from the number it computed: a figure holds the short text of a
+// single or double value (7 or 15 significant digits), and the documents
+// carry the figures that rounding to text gives at each step. Reading the
+// numbers once would change the last digits of prices in the written
+// documents.
+void applyTaxOptions(WorkingLine& line, const TaxOptions& tax, bool roundVatFreePrice) {
     if (tax.ekvrg) {
-        row[wcol::kDealerMargin] = shortText(num(row[wcol::kDealerValue]) - num(row[wcol::kGross]));
-        row[wcol::kMarginVat] = shortText(num(row[wcol::kDealerMargin]) * kLineVatPercent / 100);
+        line.dealerMargin = shortText(num(line.dealerValue) - num(line.gross));
+        line.marginVat = shortText(num(line.dealerMargin) * kLineVatPercent / 100);
         // A line of no quantity cannot carry a margin per unit; its price stays.
-        const double quantity = num(row[wcol::kQuantity]);
-        const float perUnit = quantity == 0 ? 0.0f : static_cast<float>(num(row[wcol::kMarginVat]) / quantity);
-        row[wcol::kUnitPrice] = shortText(static_cast<float>(num(row[wcol::kUnitPrice]) - perUnit));
+        const double quantity = num(line.quantity);
+        const float perUnit = quantity == 0 ? 0.0f : static_cast<float>(num(line.marginVat) / quantity);
+        line.unitPrice = shortText(static_cast<float>(num(line.unitPrice) - perUnit));
     } else {
-        row[wcol::kVatRate] = "0";
-        row[wcol::kDealerMargin] = "0";
-        row[wcol::kMarginVat] = "0";
+        line.vatRate = "0";
+        line.dealerMargin = "0";
+        line.marginVat = "0";
     }
     if (tax.kdvuygula) {
-        row[wcol::kVatRate] = kLineVatText;
-        const double vatFree = num(row[wcol::kUnitPrice]) / kLineVatDivisor;
-        row[wcol::kUnitPrice] = roundVatFreePrice ? formatNumber(vatFree, "#0.0000") : shortText(vatFree);
+        line.vatRate = kLineVatText;
+        const double vatFree = num(line.unitPrice) / kLineVatDivisor;
+        line.unitPrice = roundVatFreePrice ? formatNumber(vatFree, "#0.0000") : shortText(vatFree);
     } else {
-        row[wcol::kVatRate] = "0";
+        line.vatRate = "0";
     }
     if (tax.ekvergikdv) {
-        row[wcol::kVatRate] = "0";
-        const auto value = static_cast<float>(num(row[wcol::kQuantity]) * num(row[wcol::kUnitPrice]));
-        row[wcol::kDealerMargin] = shortText(static_cast<float>(num(row[wcol::kDealerMargin]) + value));
+        line.vatRate = "0";
+        const auto value = static_cast<float>(num(line.quantity) * num(line.unitPrice));
+        line.dealerMargin = shortText(static_cast<float>(num(line.dealerMargin) + value));
     }
 }
 
-void fillZeros(std::vector<std::string>& row) {
-    row[wcol::kDiscountAmount] = "0";
-    row[wcol::kVatAmount] = "0";
-    row[wcol::kGross] = formatNumber(num(row[wcol::kQuantity]) * num(row[wcol::kUnitPrice]), "#0.0000");
-    for (std::size_t c = wcol::kDiscountRate1; c <= wcol::kKind; ++c) row[c] = "0";
+void fillZeros(WorkingLine& line) {
+    line.discountAmount = "0";
+    line.vatAmount = "0";
+    line.gross = formatNumber(num(line.quantity) * num(line.unitPrice), "#0.0000");
+    line.discountRates.fill("0");
+    line.kind = "0";
 }
 
 }  // namespace
 
-Status workingLine(const BifLine& line, double dealerPrice, const Units& units, const TaxOptions& tax,
-                   std::vector<std::string>& row) {
-    LineNumbers n;
-    if (Status s = numbersOf(line, n); !s) return s;
-    row.assign(wcol::kCount, std::string());
+std::vector<std::string> workingLineRow(const WorkingLine& line) {
+    std::vector<std::string> row(wcol::kCount);
     row[wcol::kProductCode] = line.productCode;
     row[wcol::kProductName] = line.productName;
+    row[wcol::kQuantity] = line.quantity;
+    row[wcol::kUnitPrice] = line.unitPrice;
+    row[wcol::kVatRate] = line.vatRate;
+    row[wcol::kAmount] = line.amount;
+    row[wcol::kDiscountAmount] = line.discountAmount;
+    row[wcol::kVatAmount] = line.vatAmount;
+    row[wcol::kGross] = line.gross;
+    row[wcol::kUnit] = line.unit;
+    for (std::size_t k = 0; k < WorkingLine::kDiscounts; ++k) row[wcol::kDiscountRate1 + k] = line.discountRates[k];
+    for (std::size_t c = wcol::kUnusedZero1; c <= wcol::kUnusedZero9; ++c) row[c] = "0";
+    row[wcol::kKind] = line.kind;
+    row[wcol::kDealerValue] = line.dealerValue;
+    row[wcol::kDealerMargin] = line.dealerMargin;
+    row[wcol::kMarginVat] = line.marginVat;
+    return row;
+}
+
+Status workingLine(const BifLine& line, double dealerPrice, const Units& units, const TaxOptions& tax,
+                   WorkingLine& out) {
+    LineNumbers n;
+    if (Status s = numbersOf(line, n); !s) return s;
+    out = WorkingLine{};
+    out.productCode = line.productCode;
+    out.productName = line.productName;
     float q = parseSingle(formatNumber(n.quantity, "#0.00")).value_or(0);
     if (q >= kPacksPerCarton) {
         q = q / kPacksPerCarton;
-        row[wcol::kQuantity] = shortText(q);
+        out.quantity = shortText(q);
         const float p = parseSingle(formatNumber(n.unitPrice, "#0.00000000")).value_or(0);
         const float cartonPrice = p * kPacksPerCarton;
-        row[wcol::kUnitPrice] = shortText(cartonPrice);
-        row[wcol::kAmount] = row[wcol::kUnitPrice];
-        row[wcol::kUnit] = units.carton;
-        row[wcol::kDealerValue] = shortText(dealerPrice * 10 * static_cast<double>(q));
+        out.unitPrice = shortText(cartonPrice);
+        out.amount = out.unitPrice;
+        out.unit = units.carton;
+        out.dealerValue = shortText(dealerPrice * 10 * static_cast<double>(q));
     } else {
-        row[wcol::kQuantity] = formatNumber(n.quantity, "#0.00");
-        row[wcol::kUnitPrice] = formatNumber(n.unitPrice, "#0.0000");
-        row[wcol::kAmount] = formatNumber(n.amount, "#0.0000");
-        row[wcol::kUnit] = units.pack;
-        row[wcol::kDealerValue] = shortText(dealerPrice * num(row[wcol::kQuantity]));
+        out.quantity = formatNumber(n.quantity, "#0.00");
+        out.unitPrice = formatNumber(n.unitPrice, "#0.0000");
+        out.amount = formatNumber(n.amount, "#0.0000");
+        out.unit = units.pack;
+        out.dealerValue = shortText(dealerPrice * num(out.quantity));
     }
-    fillZeros(row);
-    applyTaxOptions(row, tax, false);
+    fillZeros(out);
+    applyTaxOptions(out, tax, false);
     return Status::ok();
 }
 
 Status returnWorkingLine(const std::string& code, const std::string& name, const std::string& quantity,
                          const std::string& unitPrice, double dealerPrice, const Units& units,
-                         const TaxOptions& tax, std::vector<std::string>& row) {
+                         const TaxOptions& tax, WorkingLine& out) {
     double q = 0, p = 0;
     if (Status s = numberField(quantity, "Miktar", q); !s) return s;
     if (Status s = numberField(unitPrice, "Birim Fiyat", p); !s) return s;
-    row.assign(wcol::kCount, std::string());
-    row[wcol::kProductCode] = code;
-    row[wcol::kProductName] = name;
-    row[wcol::kQuantity] = quantity;
-    row[wcol::kUnitPrice] = unitPrice;
-    row[wcol::kUnit] = units.pack;
-    row[wcol::kDealerValue] = shortText(dealerPrice * q);
-    fillZeros(row);
-    row[wcol::kDealerMargin] = "0";
-    row[wcol::kMarginVat] = "0";
-    applyTaxOptions(row, tax, true);
+    out = WorkingLine{};
+    out.productCode = code;
+    out.productName = name;
+    out.quantity = quantity;
+    out.unitPrice = unitPrice;
+    out.unit = units.pack;
+    out.dealerValue = shortText(dealerPrice * q);
+    fillZeros(out);
+    out.dealerMargin = "0";
+    out.marginVat = "0";
+    applyTaxOptions(out, tax, true);
     return Status::ok();
 }
 
