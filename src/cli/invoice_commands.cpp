@@ -94,7 +94,8 @@ bool setControls(const CliContext& context, const CommandArgs& a, FaturaEkrani& 
     if (const auto plan = a.option("--payment-plan")) {
         const auto item = std::find_if(screen.paymentPlanBox().items.begin(), screen.paymentPlanBox().items.end(),
                                        [&](const std::string& i) { return isPaymentPlan(i, *plan); });
-        if (item == screen.paymentPlanBox().items.end()) return choose(context, screen.paymentPlanBox(), *plan, "Ödeme plan kodu");
+        if (item == screen.paymentPlanBox().items.end())
+            return choose(context, screen.paymentPlanBox(), *plan, "Ödeme plan kodu");
         screen.c5Sec(*item);
     }
     if (const auto code = a.option("--special-code")) {
@@ -134,7 +135,8 @@ bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen)
     for (const auto& number : wanted)
         if (!listed(context, screen, number)) return false;
     for (std::size_t row = 0; row < screen.invoiceList().rowCount(); ++row)
-        if (std::find(wanted.begin(), wanted.end(), screen.invoiceList().cell(row, invoice_column::kNumber)) == wanted.end())
+        if (std::find(wanted.begin(), wanted.end(), screen.invoiceList().cell(row, invoice_column::kNumber)) ==
+            wanted.end())
             screen.satirIsaretle(row, false);
     return true;
 }

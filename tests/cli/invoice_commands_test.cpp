@@ -7,6 +7,7 @@
 #include "common/clock.h"
 #include "common/date_text.h"
 #include "invoice/invoice_test_support.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
 
@@ -106,10 +107,10 @@ TEST_F(InvoiceCommandsTest, LinesPrintsTheWorkingLinesWithTheGivenBoxes) {
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 10),
               (std::vector<std::string>{"U100", "URUN A", "2,5", "39,6101694915254", "0", "48", "0", "0", "120,0000",
                                         "KOLI"}));
-    EXPECT_EQ(first[30], "116,5254");
+    EXPECT_EQ(first[working_line_column::kDealerMargin], "116,5254");
 
     ASSERT_EQ(cli("invoices " + example() + " --lines A000123"), 0) << err;
-    EXPECT_EQ(cells(out.substr(0, out.find('\n')))[3], "48");
+    EXPECT_EQ(cells(out.substr(0, out.find('\n')))[working_line_column::kUnitPrice], "48");
 }
 
 TEST_F(InvoiceCommandsTest, SelectingInvoices) {

@@ -53,12 +53,12 @@ TEST_F(BifReaderTest, EveryInvoiceWithoutCollectionRecordIsCollectedInFull) {
                                       bifCollection("1", "100     "),
                                       BifHeader{.number = "F3", .total = "30.00"}.line(), BifProduct{}.line()});
     ASSERT_TRUE(readBif(file));
-    EXPECT_EQ(column(13), (Rows{"100", "", "100"}));
-    EXPECT_EQ(column(14), (Rows{"10,0000", "", "30,0000"}));
+    EXPECT_EQ(column(invoice_column::kCollectionRate), (Rows{"100", "", "100"}));
+    EXPECT_EQ(column(invoice_column::kCollectionAmount), (Rows{"10,0000", "", "30,0000"}));
     // 42 at the first header, 43 closes F1, the record of F2 only closes it, 44 closes F3.
-    EXPECT_EQ(column(15), (Rows{"NT000043", "", "NT000044"}));
-    EXPECT_EQ(column(16), (Rows{"KN000043", "", "KN000044"}));
-    EXPECT_EQ(column(17), (Rows{"K01", "", "K01"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000043", "", "NT000044"}));
+    EXPECT_EQ(column(invoice_column::kCashTransaction), (Rows{"KN000043", "", "KN000044"}));
+    EXPECT_EQ(column(invoice_column::kCashRegister), (Rows{"K01", "", "K01"}));
 }
 
 TEST_F(BifReaderTest, CollectionRates) {
@@ -112,7 +112,7 @@ TEST_F(BifReaderTest, InvoicesWithFieldsThatAreNotNumbersAreLeftOutAndListed) {
                  BifHeader{.number = "F4"}.line(), bifCollection("0", "%50     "),
                  BifHeader{.number = "F5", .discount = ""}.line()});
     EXPECT_FALSE(readBif(file));
-    EXPECT_EQ(column(2), (Rows{"F1"}));
+    EXPECT_EQ(column(invoice_column::kNumber), (Rows{"F1"}));
     EXPECT_EQ(screen.rowCountText(), "1");
     const auto& m = ui.messages.at(0);
     EXPECT_EQ(m.title, "Dikkat");
@@ -129,7 +129,7 @@ TEST_F(BifReaderTest, LinesMayEndWithLineFeedsOnly) {
     std::string file = bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line(), BifHeader{.number = "F2"}.line()});
     std::erase(file, '\r');
     ASSERT_TRUE(readBif(file));
-    EXPECT_EQ(column(2), (Rows{"F1", "F2"}));
+    EXPECT_EQ(column(invoice_column::kNumber), (Rows{"F1", "F2"}));
 }
 
 TEST_F(BifReaderTest, UnreadableFileIsReported) {
@@ -175,7 +175,7 @@ TEST_F(BifReaderTest, EInvoiceLookupStopsAtTheFirstFailureKeepingEarlierFlags) {
     einvoices.failFor = "B";
     readBif(bifFile({BifHeader{.customer = "A"}.line(), BifHeader{.customer = "B"}.line(),
                      BifHeader{.customer = "C"}.line()}));
-    EXPECT_EQ(column(12), (Rows{"Evet", "", ""}));
+    EXPECT_EQ(column(invoice_column::kEInvoice), (Rows{"Evet", "", ""}));
     EXPECT_EQ(ui.lastMessage().text, "Bağlantı koptu. E-Fatura Okunurken Hata Oluştu");
     EXPECT_EQ(einvoices.asked, (Rows{"A", "B"}));
 }
@@ -186,8 +186,8 @@ TEST_F(BifReaderTest, SalespersonOfTheFirstMatchingMapRow) {
     screen.yukle();
     readBif(bifFile({BifHeader{.salesperson = "S0012"}.line(), BifHeader{.salesperson = "S9"}.line(),
                      BifHeader{.salesperson = ""}.line()}));
-    EXPECT_EQ(column(5), (Rows{"005", "", "007"}));
-    EXPECT_EQ(column(6), (Rows{"S0012", "S9", ""}));
+    EXPECT_EQ(column(invoice_column::kSalesperson), (Rows{"005", "", "007"}));
+    EXPECT_EQ(column(invoice_column::kSupplierSalesperson), (Rows{"S0012", "S9", ""}));
 }
 
 }  // namespace

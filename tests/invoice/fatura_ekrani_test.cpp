@@ -20,11 +20,12 @@ protected:
         ui.messages.clear();
     }
 
-    Rows numbers() const { return column(2); }
+    Rows numbers() const { return column(invoice_column::kNumber); }
 
     std::vector<bool> ticks() const {
         std::vector<bool> t;
-        for (std::size_t r = 0; r < screen.invoiceList().rowCount(); ++r) t.push_back(screen.invoiceList().isChecked(r));
+        const ListModel& l1 = screen.invoiceList();
+        for (std::size_t r = 0; r < l1.rowCount(); ++r) t.push_back(l1.isChecked(r));
         return t;
     }
 };
@@ -34,7 +35,8 @@ TEST_F(FaturaEkraniTest, LoadFillsTheControlsFromTheSettings) {
     test::settingsExecute(dir.folder(), SettingsFile::Data, "update kdv set kdv=? where id=1", {"20"});
     screen.ekranYukle();
     EXPECT_EQ(screen.invoiceTypeBox().text, "10 (Satış Faturaları)");
-    EXPECT_EQ(screen.invoiceTypeBox().items, (Rows{"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)", "80 (Satış)"}));
+    EXPECT_EQ(screen.invoiceTypeBox().items,
+              (Rows{"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)", "80 (Satış)"}));
     EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ"}));
     EXPECT_EQ(screen.vatRateBox().items, (Rows{"18"}));
     EXPECT_EQ(screen.paymentPlanBox().items, (Rows{"", "1<>P30"}));

@@ -234,10 +234,10 @@ TEST_F(InvoiceSaveTest, CounterAcrossReadSaveRead) {
     prepare();
     ASSERT_TRUE(screen.kaydet(dir.file("a.xml")));
     ASSERT_TRUE(screen.dervanfaturabaslikoku());
-    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000046", "NT000047"}));
     // Reading again without saving gives the same numbers out again.
     ASSERT_TRUE(screen.dervanfaturabaslikoku());
-    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000046", "NT000047"}));
 }
 
 // The collection screen shares the counter: when it used numbers between
@@ -255,7 +255,7 @@ TEST_F(InvoiceSaveTest, CounterUsedElsewhereSinceTheReadStopsTheSave) {
     EXPECT_NE(ui.lastMessage().text.find(dir.file("kasacariislemno.vyk")), std::string::npos);
     // Read again, the invoices are numbered on from there and can be saved.
     ASSERT_TRUE(screen.dervanfaturabaslikoku());
-    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000046", "NT000047"}));
     screen.fattumsec();
     ASSERT_TRUE(screen.kaydet(dir.file("k.xml")));
     EXPECT_EQ(saved("kasacariislemno.vyk"), " 47 \r\n");

@@ -45,13 +45,15 @@ protected:
 
     std::vector<std::string> row(std::size_t r) const {
         std::vector<std::string> cells;
-        for (std::size_t c = 0; c < screen.invoiceList().columnCount(); ++c) cells.push_back(screen.invoiceList().cell(r, c));
+        const ListModel& l1 = screen.invoiceList();
+        for (std::size_t c = 0; c < l1.columnCount(); ++c) cells.push_back(l1.cell(r, c));
         return cells;
     }
 
     std::vector<std::string> column(std::size_t c) const {
         std::vector<std::string> cells;
-        for (std::size_t r = 0; r < screen.invoiceList().rowCount(); ++r) cells.push_back(screen.invoiceList().cell(r, c));
+        const ListModel& l1 = screen.invoiceList();
+        for (std::size_t r = 0; r < l1.rowCount(); ++r) cells.push_back(l1.cell(r, c));
         return cells;
     }
 

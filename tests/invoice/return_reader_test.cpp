@@ -54,8 +54,8 @@ TEST_F(ReturnReaderTest, WorkedExample) {
     ASSERT_EQ(screen.invoiceList().rowCount(), 2u);
     EXPECT_EQ(row(0), (Rows{"120.01.005", "ÖRNEK BÜFE", "0000000018", "0000000018", "05.03.2024", "", "", "",
                             "57,60", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(row(1)[2], "0000000019");
-    EXPECT_EQ(row(1)[1], "KÖŞE BAKKAL");
+    EXPECT_EQ(row(1)[invoice_column::kNumber], "0000000019");
+    EXPECT_EQ(row(1)[invoice_column::kCustomerName], "KÖŞE BAKKAL");
     EXPECT_EQ(row(1)[8], "15,40");
     ASSERT_EQ(screen.returnLines().rowCount(), 3u);
     EXPECT_EQ(returnLine(0), (Rows{"0000000018", "U100", "URUN A", "12", "4,8000", "57,60", "", ""}));
@@ -151,7 +151,7 @@ TEST_F(ReturnReaderTest, LinesThatCannotBePlacedAreReportedAndTheirDocumentsLeft
                                product("P5", "1.000", "1.234,50") +                      // 19-22
                                product("P6", "x", "1,00");                               // 23-26
     EXPECT_FALSE(readReport(report));
-    EXPECT_EQ(column(0), Rows{});
+    EXPECT_EQ(column(invoice_column::kCustomerCode), Rows{});
     EXPECT_TRUE(screen.returnLines().empty());
     const std::string expected =
         "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
@@ -180,7 +180,7 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
                                headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +            // 13
                                fieldLine("{Product.ProductCode}", "P4");                  // 14
     EXPECT_FALSE(readReport(report));
-    EXPECT_EQ(column(2), Rows{"0000000019"});
+    EXPECT_EQ(column(invoice_column::kNumber), Rows{"0000000019"});
     ASSERT_EQ(screen.returnLines().rowCount(), 1u);
     EXPECT_EQ(screen.returnLines().cell(0, return_line_column::kProductCode), "P3");
     EXPECT_EQ(ui.lastMessage().text, "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
@@ -206,7 +206,7 @@ TEST_F(ReturnReaderTest, UnreadableReportIsReported) {
 TEST_F(ReturnReaderTest, SecondReadNumbersFromTheStoredCounter) {
     ASSERT_TRUE(readFixture());
     ASSERT_TRUE(readFixture());
-    EXPECT_EQ(column(2), (Rows{"0000000018", "0000000019"}));
+    EXPECT_EQ(column(invoice_column::kNumber), (Rows{"0000000018", "0000000019"}));
 }
 
 TEST_F(ReturnReaderTest, Liste3yukleiade) {

@@ -8,7 +8,9 @@
 namespace kavrel {
 namespace {
 
-bool isEInvoice(const ListModel& l1, std::size_t row) { return l1.cell(row, invoice_column::kEInvoice) == kEInvoiceYes; }
+bool isEInvoice(const ListModel& l1, std::size_t row) {
+    return l1.cell(row, invoice_column::kEInvoice) == kEInvoiceYes;
+}
 
 // A row's date as year-month-day digits; empty for a date that is not one of
 // the calendar, which no range holds.

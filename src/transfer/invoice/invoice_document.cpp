@@ -88,7 +88,8 @@ std::string lineText(const WorkingLine& line, const std::string& number, const I
 float grossSum(const std::vector<WorkingLine>& lines) {
     float sum = 0;
     for (const WorkingLine& line : lines)
-        sum = static_cast<float>(sum + parseNumber(line.quantity).value_or(0) * parseNumber(line.unitPrice).value_or(0));
+        sum = static_cast<float>(sum + parseNumber(line.quantity).value_or(0) *
+                                           parseNumber(line.unitPrice).value_or(0));
     return sum;
 }
 
@@ -116,11 +117,12 @@ void appendInvoiceText(std::string& out, const std::vector<std::string>& row, co
     }
     const double discountTotal = parseNumber(row[doc::kDiscountTotal]).value_or(0);
     if (discountTotal > 0)
-        invoiceDiscountTemplate().fillInto(out, {{"iyuzdesi", invoiceDiscountRate(discountTotal, grossSum(lines), s.tax)},
-                                                 {"indirim", ""},
-                                                 {"fatura no", row[doc::kNumber]},
-                                                 {"muhindkod", ""},
-                                                 {"sube depo kodu", ""}});
+        invoiceDiscountTemplate().fillInto(out,
+                                           {{"iyuzdesi", invoiceDiscountRate(discountTotal, grossSum(lines), s.tax)},
+                                            {"indirim", ""},
+                                            {"fatura no", row[doc::kNumber]},
+                                            {"muhindkod", ""},
+                                            {"sube depo kodu", ""}});
     out += kInvoiceEnd;
 }
 

@@ -44,10 +44,10 @@ Status loadInvoiceLines(const InvoiceBlocks& blocks, const std::string& path, co
 Status showInvoiceLines(const InvoiceBlocks& blocks, const std::string& path, const std::string& number,
                         const LineContext& context, ListModel& l2) {
     std::vector<std::vector<std::string>> rows;
-    const Status s =
-        linesOf(blocks, path, number, context, rows, [&](const BifLine& fields, double price, std::vector<std::string>& row) {
-            return displayLine(fields, price, context.units, row);
-        });
+    const auto make = [&](const BifLine& fields, double price, std::vector<std::string>& row) {
+        return displayLine(fields, price, context.units, row);
+    };
+    const Status s = linesOf(blocks, path, number, context, rows, make);
     ListModel::Batch batch(l2);
     l2.clear();
     for (auto& row : rows) l2.addRow(std::move(row));

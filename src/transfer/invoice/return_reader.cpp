@@ -81,7 +81,8 @@ public:
         if (containsAnyCase(text, kTotalMark)) withValue(text, false, [&](const std::string& v) { total(v); });
         if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
         if (containsAnyCase(text, kDescriptionMark))
-            withValue(text, true, [&](const std::string& v) { lines_.setCell(line_, rline::kDescription, trimBlanks(v)); });
+            withValue(text, true,
+                      [&](const std::string& v) { lines_.setCell(line_, rline::kDescription, trimBlanks(v)); });
         if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
         if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
     }
@@ -92,7 +93,8 @@ public:
                          [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
         if (leftOut_.empty()) return;
         l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, doc::kNumber)) != 0; });
-        lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, rline::kDocument)) != 0; });
+        lines_.removeRowsWhere(
+            [&](std::size_t row) { return leftOut_.count(lines_.cell(row, rline::kDocument)) != 0; });
     }
 
 private:
