@@ -28,8 +28,9 @@ struct Units {
 // so these computations undo and add exactly that rate whatever "Kdv Oranı:"
 // says (that drop-down only chooses the ledger accounts of the document).
 inline constexpr int kLineVatPercent = 18;
-// 1.18 as the division gives it, the same double as the literal (1 + 0.18 is not).
+// What a price with the VAT is divided by to take it out.
 inline constexpr double kLineVatDivisor = (100.0 + kLineVatPercent) / 100;
+static_assert(kLineVatDivisor == 1.18, "the documents' figures were always worked out with the double 1.18");
 // The rate as the lists and documents write it: "18" and "0.18".
 inline constexpr const char* kLineVatText = "18";
 inline constexpr const char* kLineVatFraction = "0.18";
