@@ -41,11 +41,7 @@ protected:
         return screen.iadeOku();
     }
 
-    Rows returnLine(std::size_t r) const {
-        Rows cells;
-        for (std::size_t c = 0; c < 8; ++c) cells.push_back(screen.returnLines().cell(r, c));
-        return cells;
-    }
+    Rows returnLine(std::size_t r) const { return returnLineRow(screen.returnLines().at(r)); }
 };
 
 TEST_F(ReturnReaderTest, WorkedExample) {
@@ -57,7 +53,7 @@ TEST_F(ReturnReaderTest, WorkedExample) {
     EXPECT_EQ(row(1)[invoice_column::kNumber], "0000000019");
     EXPECT_EQ(row(1)[invoice_column::kCustomerName], "KÖŞE BAKKAL");
     EXPECT_EQ(row(1)[8], "15,40");
-    ASSERT_EQ(screen.returnLines().rowCount(), 3u);
+    ASSERT_EQ(screen.returnLines().size(), 3u);
     EXPECT_EQ(returnLine(0), (Rows{"0000000018", "U100", "URUN A", "12", "4,8000", "57,60", "", ""}));
     EXPECT_EQ(returnLine(1), (Rows{"0000000019", "U200", "URUN B", "3", "4,8000", "14,40", "", ""}));
     EXPECT_EQ(returnLine(2), (Rows{"0000000019", "U300", "URUN C", "2", ",5000", "1,00", "", ""}));
@@ -181,8 +177,8 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
                                fieldLine("{Product.ProductCode}", "P4");                  // 14
     EXPECT_FALSE(readReport(report));
     EXPECT_EQ(column(invoice_column::kNumber), Rows{"0000000019"});
-    ASSERT_EQ(screen.returnLines().rowCount(), 1u);
-    EXPECT_EQ(screen.returnLines().cell(0, return_line_column::kProductCode), "P3");
+    ASSERT_EQ(screen.returnLines().size(), 1u);
+    EXPECT_EQ(screen.returnLines()[0].productCode, "P3");
     EXPECT_EQ(ui.lastMessage().text, "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
                                          "\r\nBu satırların belgeleri listeye alınmadı:"
                                          "\r\nSatır 2, tutarı olmayan ürün: \"P1\""
@@ -191,8 +187,8 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
 
 TEST_F(ReturnReaderTest, NumbersWithThousandsSeparators) {
     ASSERT_TRUE(readReport(headerLine("Kod: A4 Bayi Ticari Ünvanı: DORT") + product("P5", "1.000", "1.234,50")));
-    EXPECT_EQ(screen.returnLines().cell(0, return_line_column::kQuantity), "1.000");
-    EXPECT_EQ(screen.returnLines().cell(0, return_line_column::kUnitPrice), "1,2345");
+    EXPECT_EQ(screen.returnLines()[0].quantity, "1.000");
+    EXPECT_EQ(screen.returnLines()[0].unitPrice, "1,2345");
 }
 
 TEST_F(ReturnReaderTest, UnreadableReportIsReported) {

@@ -33,7 +33,6 @@ FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, Dos
     : l1(invoiceListHeaders()),
       l2(lineDisplayHeaders()),
       l3(workingLineHeaders()),
-      iadekalemi(returnLineHeaders()),
       lbrm(unitMapHeaders()),
       persl(salespersonMapHeaders()),
       ui_(ui),

@@ -18,6 +18,7 @@
 #include "transfer/invoice/invoice_document.h"
 #include "transfer/invoice/invoice_lines.h"
 #include "transfer/invoice/read_problems.h"
+#include "transfer/invoice/return_reader.h"
 
 namespace kavrel {
 
@@ -71,7 +72,7 @@ public:
     const ListModel& invoiceList() const { return l1; }
     const ListModel& lineDisplay() const { return l2; }         // the lines of the clicked invoice
     const ListModel& workingLines() const { return l3; }        // the lines of the invoice written last
-    const ListModel& returnLines() const { return iadekalemi; }  // the lines of every return document
+    const std::vector<ReturnLine>& returnLines() const { return iadekalemi; }  // of every return document
     const ListModel& unitMap() const { return lbrm; }
     const ListModel& salespersonMap() const { return persl; }
     const DropDown& invoiceTypeBox() const { return fatbilgi; }
@@ -237,7 +238,9 @@ private:
     bool writeDocument(const std::string& yoll);
 
     // The lists and controls keep the screen's own names.
-    ListModel l1, l2, l3, iadekalemi, lbrm, persl;
+    ListModel l1, l2, l3;
+    std::vector<ReturnLine> iadekalemi;  // a hidden list of the screen, kept as the reader gives it
+    ListModel lbrm, persl;
     DropDown fatbilgi;  // invoice type, editable
     DropDown c3;        // "Firma Seçimi:"
     DropDown c1;        // "Kdv Oranı:"

@@ -88,8 +88,8 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
                 wanted.insert(l1.cell(row, invoice_column::kNumber));
         s = blocks.index(secilidosya_, wanted);
     } else {
-        for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
-            returnLines[trimBlanks(iadekalemi.cell(row, return_line_column::kDocument))].push_back(row);
+        for (std::size_t row = 0; row < iadekalemi.size(); ++row)
+            returnLines[trimBlanks(iadekalemi[row].document)].push_back(row);
     }
     bool loaded = false;
     const LineLoader load = [&](const std::string& number, std::vector<WorkingLine>& lines) {

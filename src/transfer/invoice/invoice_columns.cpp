@@ -77,8 +77,6 @@ std::vector<std::string> lineDisplayHeaders() {
     return h;
 }
 
-std::vector<std::string> returnLineHeaders() { return headers(return_line_column::kCount, {}); }
-
 std::vector<std::string> unitMapHeaders() {
     return headers(2, {{unit_map_column::kName, "birim"}, {unit_map_column::kLogoCode, "kod"}});
 }

@@ -76,7 +76,8 @@ inline constexpr std::size_t kMarginVat = 29;
 inline constexpr std::size_t kCount = 30;
 }  // namespace line_display_column
 
-// iadekalemi, the lines of every return document of one report.
+// iadekalemi, the lines of every return document of one report, as rows
+// (returnLineRow; the screen keeps them as ReturnLine).
 namespace return_line_column {
 inline constexpr std::size_t kDocument = 0;  // the document's invoice_column::kNumber
 inline constexpr std::size_t kProductCode = 1;
@@ -102,7 +103,6 @@ inline constexpr std::size_t kSupplierCode = 1;  // per
 std::vector<std::string> invoiceListHeaders();
 std::vector<std::string> workingLineHeaders();
 std::vector<std::string> lineDisplayHeaders();
-std::vector<std::string> returnLineHeaders();
 std::vector<std::string> unitMapHeaders();
 std::vector<std::string> salespersonMapHeaders();
 

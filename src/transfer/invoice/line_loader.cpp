@@ -6,7 +6,6 @@
 namespace kavrel {
 namespace {
 
-namespace rline = return_line_column;
 namespace dcol = line_display_column;
 
 // The lines of one invoice of the distributor file, each made by `make`;
@@ -60,46 +59,46 @@ void showWorkingLines(const std::vector<WorkingLine>& lines, ListModel& l3) {
     for (const WorkingLine& line : lines) l3.addRow(workingLineRow(line));
 }
 
-std::vector<std::size_t> returnLineRows(const ListModel& iadekalemi, const std::string& number) {
+std::vector<std::size_t> returnLineRows(const std::vector<ReturnLine>& iadekalemi, const std::string& number) {
     std::vector<std::size_t> rows;
     if (number.empty()) return rows;
-    for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
-        if (trimBlanks(iadekalemi.cell(row, rline::kDocument)) == number) rows.push_back(row);
+    for (std::size_t row = 0; row < iadekalemi.size(); ++row)
+        if (trimBlanks(iadekalemi[row].document) == number) rows.push_back(row);
     return rows;
 }
 
-Status loadReturnLines(const ListModel& iadekalemi, const std::vector<std::size_t>& rows,
+Status loadReturnLines(const std::vector<ReturnLine>& iadekalemi, const std::vector<std::size_t>& rows,
                        const LineContext& context, std::vector<WorkingLine>& lines) {
     lines.clear();
     lines.reserve(rows.size());
     for (const std::size_t r : rows) {
-        const std::string code = trimBlanks(iadekalemi.cell(r, rline::kProductCode));
+        const ReturnLine& given = iadekalemi[r];
+        const std::string code = trimBlanks(given.productCode);
         WorkingLine line;
-        Status s = returnWorkingLine(code, trimBlanks(iadekalemi.cell(r, rline::kDescription)),
-                                     trimBlanks(iadekalemi.cell(r, rline::kQuantity)),
-                                     trimBlanks(iadekalemi.cell(r, rline::kUnitPrice)), context.prices.fiyat(code),
-                                     context.units, context.tax, line);
+        Status s = returnWorkingLine(code, trimBlanks(given.description), trimBlanks(given.quantity),
+                                     trimBlanks(given.unitPrice), context.prices.fiyat(code), context.units,
+                                     context.tax, line);
         if (!s) {
             lines.clear();
-            return Status::fail("İade satırı okunamadı: " + iadekalemi.cell(r, rline::kDocument) + " " + code + ", " +
-                                s.message());
+            return Status::fail("İade satırı okunamadı: " + given.document + " " + code + ", " + s.message());
         }
         lines.push_back(std::move(line));
     }
     return Status::ok();
 }
 
-void showReturnLines(const ListModel& iadekalemi, const std::string& number, ListModel& l2) {
+void showReturnLines(const std::vector<ReturnLine>& iadekalemi, const std::string& number, ListModel& l2) {
     ListModel::Batch batch(l2);
     l2.clear();
     for (const std::size_t r : returnLineRows(iadekalemi, number)) {
         std::vector<std::string> row(l2.columnCount());
-        row[dcol::kProductCode] = trimBlanks(iadekalemi.cell(r, rline::kProductCode));
-        row[dcol::kProductName] = trimBlanks(iadekalemi.cell(r, rline::kDescription));
-        row[dcol::kQuantity] = trimBlanks(iadekalemi.cell(r, rline::kQuantity));
-        row[dcol::kUnitPrice] = trimBlanks(iadekalemi.cell(r, rline::kUnitPrice));
+        const ReturnLine& given = iadekalemi[r];
+        row[dcol::kProductCode] = trimBlanks(given.productCode);
+        row[dcol::kProductName] = trimBlanks(given.description);
+        row[dcol::kQuantity] = trimBlanks(given.quantity);
+        row[dcol::kUnitPrice] = trimBlanks(given.unitPrice);
         row[dcol::kVatRate] = kLineVatText;
-        row[dcol::kAmount] = trimBlanks(iadekalemi.cell(r, rline::kAmount));
+        row[dcol::kAmount] = trimBlanks(given.amount);
         l2.addRow(std::move(row));
     }
 }

@@ -8,6 +8,7 @@
 #include "transfer/invoice/invoice_blocks.h"
 #include "transfer/invoice/invoice_lines.h"
 #include "transfer/invoice/invoice_lookups.h"
+#include "transfer/invoice/return_reader.h"
 
 namespace kavrel {
 
@@ -33,14 +34,14 @@ Status showInvoiceLines(const InvoiceBlocks& blocks, const std::string& path, co
                         const LineContext& context, ListModel& l2);
 
 // The rows of iadekalemi that belong to one return document, in list order.
-std::vector<std::size_t> returnLineRows(const ListModel& iadekalemi, const std::string& number);
+std::vector<std::size_t> returnLineRows(const std::vector<ReturnLine>& iadekalemi, const std::string& number);
 
 // The working lines (cleared first) of the given rows of iadekalemi; empty
 // when a row fails.
-Status loadReturnLines(const ListModel& iadekalemi, const std::vector<std::size_t>& rows,
+Status loadReturnLines(const std::vector<ReturnLine>& iadekalemi, const std::vector<std::size_t>& rows,
                        const LineContext& context, std::vector<WorkingLine>& lines);
 
 // Fills l2 (cleared first) with the lines of one return document.
-void showReturnLines(const ListModel& iadekalemi, const std::string& number, ListModel& l2);
+void showReturnLines(const std::vector<ReturnLine>& iadekalemi, const std::string& number, ListModel& l2);
 
 }  // namespace kavrel

@@ -70,7 +70,8 @@ bool cutHeader(const std::string& text, std::string& code, std::string& title) {
 
 class Reading {
 public:
-    Reading(std::int64_t counter, const std::string& today, ListModel& l1, ListModel& lines, ReturnReadResult& result)
+    Reading(std::int64_t counter, const std::string& today, ListModel& l1, std::vector<ReturnLine>& lines,
+            ReturnReadResult& result)
         : today_(today), l1_(l1), lines_(lines), result_(result) {
         result_.counter = counter;
     }
@@ -82,7 +83,7 @@ public:
         if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
         if (containsAnyCase(text, kDescriptionMark))
             withValue(text, true,
-                      [&](const std::string& v) { lines_.setCell(line_, rline::kDescription, trimBlanks(v)); });
+                      [&](const std::string& v) { lines_[line_].description = trimBlanks(v); });
         if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
         if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
     }
@@ -93,8 +94,7 @@ public:
                          [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
         if (leftOut_.empty()) return;
         l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, doc::kNumber)) != 0; });
-        lines_.removeRowsWhere(
-            [&](std::size_t row) { return leftOut_.count(lines_.cell(row, rline::kDocument)) != 0; });
+        std::erase_if(lines_, [&](const ReturnLine& l) { return leftOut_.count(l.document) != 0; });
     }
 
 private:
@@ -130,10 +130,11 @@ private:
 
     void product(const std::string& value) {
         endProduct();
-        std::vector<std::string> cells(rline::kCount);
-        cells[rline::kDocument] = l1_.cell(document_, doc::kNumber);
-        cells[rline::kProductCode] = trimBlanks(value);
-        line_ = lines_.addRow(std::move(cells));
+        ReturnLine line;
+        line.document = l1_.cell(document_, doc::kNumber);
+        line.productCode = trimBlanks(value);
+        lines_.push_back(std::move(line));
+        line_ = lines_.size() - 1;
         productLine_ = number_;
         priced_ = false;
         quantity_.reset();
@@ -142,12 +143,12 @@ private:
     // A product without an amount line has no unit price to be written with.
     void endProduct() {
         if (line_ != kNone && !priced_)
-            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_.cell(line_, rline::kProductCode)));
+            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_[line_].productCode));
         line_ = kNone;
     }
 
     void quantity(const std::string& value) {
-        lines_.setCell(line_, rline::kQuantity, trimBlanks(value));
+        lines_[line_].quantity = trimBlanks(value);
         quantity_ = parseNumber(value);
         if (!quantity_) problem(fieldProblem("Miktar", value));
     }
@@ -157,8 +158,8 @@ private:
         const auto number = parseNumber(value);
         if (!number) return problem(fieldProblem("Tutar", value));
         if (!quantity_ || *quantity_ == 0) return problem("miktarı olmayan ya da sıfır olan ürünün tutarı");
-        lines_.setCell(line_, rline::kUnitPrice, formatNumber(*number / *quantity_, "#.0000"));
-        lines_.setCell(line_, rline::kAmount, trimBlanks(value));
+        lines_[line_].unitPrice = formatNumber(*number / *quantity_, "#.0000");
+        lines_[line_].amount = trimBlanks(value);
     }
 
     // The document the line belongs to, if any, is left out.
@@ -171,7 +172,7 @@ private:
 
     const std::string& today_;
     ListModel& l1_;
-    ListModel& lines_;
+    std::vector<ReturnLine>& lines_;
     ReturnReadResult& result_;
     std::size_t document_ = kNone;  // row of l1 of the current document
     std::size_t line_ = kNone;      // row of iadekalemi of its current product
@@ -183,6 +184,17 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> returnLineRow(const ReturnLine& line) {
+    std::vector<std::string> row(rline::kCount);
+    row[rline::kDocument] = line.document;
+    row[rline::kProductCode] = line.productCode;
+    row[rline::kDescription] = line.description;
+    row[rline::kQuantity] = line.quantity;
+    row[rline::kUnitPrice] = line.unitPrice;
+    row[rline::kAmount] = line.amount;
+    return row;
+}
 
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice) {
     value = 0;
@@ -204,16 +216,15 @@ Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string
 }
 
 Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
-                        ListModel& l1, ListModel& iadekalemi, ReturnReadResult& result) {
-    ListModel::Batch batch1(l1);
-    ListModel::Batch batch2(iadekalemi);
+                        ListModel& l1, std::vector<ReturnLine>& lines, ReturnReadResult& result) {
+    ListModel::Batch batch(l1);
     l1.clear();
-    iadekalemi.clear();
+    lines.clear();
     result = ReturnReadResult{};
     result.counter = counter;
     LineReader file;
     if (Status s = file.open(workFile); !s) return s;
-    Reading reading(counter, today, l1, iadekalemi, result);
+    Reading reading(counter, today, l1, lines, result);
     std::string_view line;
     while (file.next(line)) reading.line(decode1254(line), file.lineNumber());
     if (!file.status()) return file.status();
