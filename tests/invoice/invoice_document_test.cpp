@@ -230,6 +230,16 @@ TEST_F(InvoiceSaveTest, WorkingLinesShowTheLastInvoiceSaved) {
     EXPECT_EQ(screen.workingLines().rowCount(), 2u);
 }
 
+TEST_F(InvoiceSaveTest, TypedGeneralVatGoesIntoTheHeader) {
+    prepare();
+    EXPECT_EQ(screen.generalVat(), "18");
+    screen.kdyazYaz("8");
+    ASSERT_TRUE(screen.kaydet(dir.file("f.xml")));
+    const std::string doc = saved("f.xml");
+    EXPECT_NE(doc.find("\r\n    <VAT_RATE>8</VAT_RATE>\r\n"), std::string::npos);
+    EXPECT_EQ(doc.find("\r\n    <VAT_RATE>18</VAT_RATE>\r\n"), std::string::npos);
+}
+
 TEST_F(InvoiceSaveTest, CounterAcrossReadSaveRead) {
     prepare();
     ASSERT_TRUE(screen.kaydet(dir.file("a.xml")));
