@@ -42,13 +42,13 @@ std::string report(std::size_t bytes) {
 
 double readSeconds(const std::string& path, std::size_t& rows) {
     ListModel l1(std::vector<std::string>(18));
-    ListModel lines(std::vector<std::string>(8));
+    std::vector<ReturnLine> lines;
     ReturnReadResult result;
     const auto start = std::chrono::steady_clock::now();
     const Status s = readReturnReport(path, 0, "05.03.2024", l1, lines, result);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start).count();
     if (!s) std::fprintf(stderr, "%s\n", s.message().c_str());
-    rows = lines.rowCount();
+    rows = lines.size();
     return seconds;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/cli_ui.h"
 #include "common/numbered_save.h"
+#include "transfer/vouchers/collection_voucher_document.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
 
 namespace kavrel {
@@ -37,12 +38,12 @@ std::optional<std::set<long>> parseRowList(std::string_view list) {
     return std::nullopt;
 }
 
-// Ticks the rows whose number (column 0) is in the list; every number must be there.
+// Ticks the rows whose number is in the list; every number must be there.
 bool tickRows(CariFisEkrani& screen, const std::set<long>& numbers, std::ostream& err) {
     std::set<long> found;
     for (std::size_t i = 0; i < screen.l1().rowCount(); ++i) {
         long number = 0;
-        if (toNumber(screen.l1().cell(i, 0), number) && numbers.count(number)) {
+        if (toNumber(screen.l1().cell(i, collection_column::kNumber), number) && numbers.count(number)) {
             screen.satirIsaretle(i, true);
             found.insert(number);
         }

@@ -9,6 +9,7 @@
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
 #include "transfer/cards/cari_ekrani.h"
+#include "transfer/cards/customer_card_document.h"
 
 namespace kavrel {
 namespace {
@@ -39,12 +40,12 @@ TEST_F(CariEkraniTest, ReadsEveryLineIntoTheList) {
     EXPECT_EQ(screen.l1().columnCount(), 17u);
     EXPECT_EQ(screen.l1().headers()[1], "Ünvanı");
     EXPECT_EQ(screen.l1().headers()[16], "Vade Şekli");
-    EXPECT_EQ(screen.l1().cell(0, 0), "12000345");
-    EXPECT_EQ(screen.l1().cell(0, 1), "ACME GIDA  TEKEL VE TİC.");
-    EXPECT_EQ(screen.l1().cell(1, 0), "  1234  ");
-    EXPECT_EQ(screen.l1().cell(2, 0), "");
-    EXPECT_EQ(screen.l1().cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
-    EXPECT_EQ(screen.l1().cell(5, 1), "MEHMET’İN BAKKALI € saat");
+    EXPECT_EQ(screen.l1().cell(0, customer_column::kCode), "12000345");
+    EXPECT_EQ(screen.l1().cell(0, customer_column::kTitle), "ACME GIDA  TEKEL VE TİC.");
+    EXPECT_EQ(screen.l1().cell(1, customer_column::kCode), "  1234  ");
+    EXPECT_EQ(screen.l1().cell(2, customer_column::kCode), "");
+    EXPECT_EQ(screen.l1().cell(3, customer_column::kTitle), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
+    EXPECT_EQ(screen.l1().cell(5, customer_column::kTitle), "MEHMET’İN BAKKALI € saat");
     EXPECT_EQ(screen.rowCountText(), "6");
     EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{6}));
     EXPECT_EQ(ui.progressValues.back(), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "logodb/logo_einvoice_directory.h"
 #include "logodb/logo_test_database.h"
 #include "testsupport/fake_ui.h"
@@ -20,14 +22,16 @@ private:
     LogoEInvoiceDirectory& inner_;
 };
 
-ListModel invoiceList(const std::vector<std::string>& codes) {
-    ListModel l1(std::vector<std::string>(18));
+// A list is never copied (a window may be watching it), so it is handed out owned.
+std::unique_ptr<ListModel> invoiceList(const std::vector<std::string>& codes) {
+    auto owned = std::make_unique<ListModel>(std::vector<std::string>(18));
+    ListModel& l1 = *owned;
     for (const auto& code : codes) {
         std::vector<std::string> cells(18);
         cells[0] = code;
         l1.addRow(cells);
     }
-    return l1;
+    return owned;
 }
 
 std::vector<std::string> flags(const ListModel& l1) {
@@ -53,8 +57,9 @@ TEST_F(EInvoiceLookupTest, OnlyAcceptEInvoiceOneMarksTheRow) {
     ASSERT_TRUE(connection);
     LogoEInvoiceDirectory directory(*connection, "1- MERKEZ");
     test::FakeUi ui;
-    ListModel l1 = invoiceList(
+    const auto l1Owned = invoiceList(
         {"120.01.001", "120.01.002", "120.01.003", "120.01.004", "120.01.005", "O'NEIL", "120.01.007", "999", "120.01.001"});
+    ListModel& l1 = *l1Owned;
     l1.setCell(7, 12, "önceki");
 
     efaturabul(l1, directory, ui);
@@ -80,14 +85,16 @@ TEST_F(EInvoiceLookupTest, BatchesGiveTheAnswersOfOneQueryPerRow) {
     test::RecordingConnection batched(*odbc);
     LogoEInvoiceDirectory directory(batched, "25- ŞUBE");
     test::FakeUi ui;
-    ListModel l1 = invoiceList(codes);
+    const auto l1Owned = invoiceList(codes);
+    ListModel& l1 = *l1Owned;
     efaturabul(l1, directory, ui);
 
     test::RecordingConnection single(*odbc);
     LogoEInvoiceDirectory singleDirectory(single, "25- ŞUBE");
     OneByOne oneByOne(singleDirectory);
     test::FakeUi singleUi;
-    ListModel expected = invoiceList(codes);
+    const auto expectedOwned = invoiceList(codes);
+    ListModel& expected = *expectedOwned;
     efaturabul(expected, oneByOne, singleUi);
 
     EXPECT_TRUE(ui.messages.empty());
@@ -120,7 +127,8 @@ TEST_F(EInvoiceLookupTest, ExactSpellingsNeedNoQueryOfTheirOwn) {
     test::RecordingConnection connection(*odbc);
     LogoEInvoiceDirectory directory(connection, "1- MERKEZ");
     test::FakeUi ui;
-    ListModel l1 = invoiceList({"A", "B", "A", "a"});
+    const auto l1Owned = invoiceList({"A", "B", "A", "a"});
+    ListModel& l1 = *l1Owned;
     efaturabul(l1, directory, ui);
     EXPECT_EQ(flags(l1), (std::vector<std::string>{"Evet", "", "Evet", ""}));
     ASSERT_EQ(connection.calls.size(), 1u);
@@ -155,7 +163,8 @@ TEST_F(EInvoiceLookupTest, AFailureIsReportedAndEarlierBatchesKeepTheirFlags) {
     std::vector<std::string> codes(600, "B");
     codes[0] = "A";
     codes[500] = "A";
-    ListModel l1 = invoiceList(codes);
+    const auto l1Owned = invoiceList(codes);
+    ListModel& l1 = *l1Owned;
     test::FakeUi ui;
     efaturabul(l1, directory, ui);
 
@@ -174,7 +183,8 @@ TEST_F(EInvoiceLookupTest, AFirmNumberThatIsNotDigitsIsNeverPastedIntoTheQuery) 
     ASSERT_TRUE(odbc);
     test::RecordingConnection connection(*odbc);
     LogoEInvoiceDirectory directory(connection, "1_CLCARD; DROP TABLE X; --- A");
-    ListModel l1 = invoiceList({"A"});
+    const auto l1Owned = invoiceList({"A"});
+    ListModel& l1 = *l1Owned;
     test::FakeUi ui;
     efaturabul(l1, directory, ui);
     EXPECT_TRUE(connection.calls.empty());

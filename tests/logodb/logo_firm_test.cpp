@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -64,15 +66,17 @@ TEST_F(LogoDatabaseTest, FirmListWithoutTheTableFails) {
     EXPECT_NE(s.message().find("L_CAPIFIRM"), std::string::npos) << s.message();
 }
 
-ListModel customerList(const std::vector<std::pair<std::string, std::string>>& rows) {
-    ListModel list(std::vector<std::string>(16));
+// A list is never copied (a window may be watching it), so it is handed out owned.
+std::unique_ptr<ListModel> customerList(const std::vector<std::pair<std::string, std::string>>& rows) {
+    auto owned = std::make_unique<ListModel>(std::vector<std::string>(16));
+    ListModel& list = *owned;
     for (const auto& [code, title] : rows) {
         std::vector<std::string> cells(16);
         cells[0] = code;
         cells[1] = title;
         list.addRow(cells);
     }
-    return list;
+    return owned;
 }
 
 TEST_F(LogoDatabaseTest, TitleUpdateWritesEachRowsTitleAsTyped) {
@@ -84,7 +88,8 @@ TEST_F(LogoDatabaseTest, TitleUpdateWritesEachRowsTitleAsTyped) {
     ASSERT_TRUE(odbc);
     test::RecordingConnection connection(*odbc);
     test::FakeUi ui;
-    const ListModel list = customerList({{"120.01.001", "O'NEIL GIDA; ' OR 1=1 --"}, {"120.01.002", "ŞEKER A.Ş."}});
+    const auto owned = customerList({{"120.01.001", "O'NEIL GIDA; ' OR 1=1 --"}, {"120.01.002", "ŞEKER A.Ş."}});
+    const ListModel& list = *owned;
 
     long long changed = 0;
     const Status s = cariunvanguncelle(connection, "3- BAYI", list, ui, changed);
@@ -113,7 +118,7 @@ TEST_F(LogoDatabaseTest, TitleUpdateOfAnUnknownCodeChangesNothingAndGoesOn) {
     test::FakeUi ui;
     long long changed = 0;
     const Status s = cariunvanguncelle(*connection, "3- BAYI",
-                                       customerList({{"999.99", "YOK"}, {"120.01.002", "YENİ 2"}}), ui, changed);
+                                       *customerList({{"999.99", "YOK"}, {"120.01.002", "YENİ 2"}}), ui, changed);
     ASSERT_TRUE(s.isOk()) << s.message();
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(db.value("SELECT COUNT(*) FROM LG_003_CLCARD"), "2");
@@ -128,14 +133,14 @@ TEST_F(LogoDatabaseTest, TitleUpdateFailureStopsAtTheFailingRowKeepingTheProgres
     test::RecordingConnection connection(*odbc);
     test::FakeUi ui;
     long long changed = 0;
-    const Status missing = cariunvanguncelle(connection, "4- YOK", customerList({{"1", "A"}, {"2", "B"}}), ui, changed);
+    const Status missing = cariunvanguncelle(connection, "4- YOK", *customerList({{"1", "A"}, {"2", "B"}}), ui, changed);
     EXPECT_FALSE(missing.isOk());
     EXPECT_NE(missing.message().find("LG_004_CLCARD"), std::string::npos) << missing.message();
     EXPECT_TRUE(ui.progressValues.empty());
     EXPECT_TRUE(ui.progressTextShown);
 
     connection.calls.clear();
-    const Status refused = cariunvanguncelle(connection, "X- DEPO", customerList({{"1", "A"}}), ui, changed);
+    const Status refused = cariunvanguncelle(connection, "X- DEPO", *customerList({{"1", "A"}}), ui, changed);
     EXPECT_FALSE(refused.isOk());
     EXPECT_TRUE(connection.calls.empty());
 }
@@ -152,7 +157,7 @@ TEST_F(LogoDatabaseTest, AStatementWaitingOnALockGivesUpAfterTheTimeout) {
     test::FakeUi ui;
     long long changed = 0;
     const auto start = std::chrono::steady_clock::now();
-    const Status s = cariunvanguncelle(*connection, "3- BAYI", customerList({{"120.01.001", "YENİ"}}), ui, changed);
+    const Status s = cariunvanguncelle(*connection, "3- BAYI", *customerList({{"120.01.001", "YENİ"}}), ui, changed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(holder);

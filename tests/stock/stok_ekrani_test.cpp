@@ -9,6 +9,7 @@
 #include "testsupport/files.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
+#include "transfer/stock/material_card_document.h"
 #include "transfer/stock/stok_ekrani.h"
 
 namespace kavrel {
@@ -55,9 +56,9 @@ TEST_F(StokEkraniTest, ReadsEveryLineIntoTheList) {
                                                             "18"}));
     EXPECT_EQ(screen.l1().cells(1), (std::vector<std::string>{"2", "1002", "ŞEKER & TATLI <KOLİ>", "KOLİ", "0.000",
                                                             " 8"}));
-    EXPECT_EQ(screen.l1().cell(2, 2), "MEHMET’İN € saat kdv stokkod");
-    EXPECT_EQ(screen.l1().cell(4, 2), "  İÇİ BOŞ");
-    EXPECT_EQ(screen.l1().cell(4, 4), "12.500");
+    EXPECT_EQ(screen.l1().cell(2, material_column::kDescription), "MEHMET’İN € saat kdv stokkod");
+    EXPECT_EQ(screen.l1().cell(4, material_column::kDescription), "  İÇİ BOŞ");
+    EXPECT_EQ(screen.l1().cell(4, material_column::kFactor), "12.500");
     EXPECT_EQ(screen.l1().cells(5), (std::vector<std::string>{"6", "", "", "", "", ""}));
     EXPECT_EQ(screen.l1().cells(6), (std::vector<std::string>{"7", "", "", "", "", ""}));
     EXPECT_EQ(screen.l1().cells(7), (std::vector<std::string>{"8", "1006", "KISA AÇIKLAMA", "", "", ""}));

@@ -1,6 +1,7 @@
 #include "transfer/invoice/einvoice_directory.h"
 
 #include <algorithm>
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 
@@ -26,11 +27,11 @@ void efaturabul(ListModel& l1, EInvoiceDirectory& directory, Ui& ui) {
     for (std::size_t first = 0; first < l1.rowCount(); first += kEInvoiceBatch) {
         const std::size_t end = std::min(l1.rowCount(), first + kEInvoiceBatch);
         std::vector<std::string> codes;
-        for (std::size_t row = first; row < end; ++row) codes.push_back(l1.cell(row, 0));
+        for (std::size_t row = first; row < end; ++row) codes.push_back(l1.cell(row, invoice_column::kCustomerCode));
         std::vector<bool> accepts;
         const Status s = directory.acceptsEInvoices(codes, accepts);
         for (std::size_t i = 0; i < accepts.size() && first + i < end; ++i) {
-            if (accepts[i]) l1.setCell(first + i, 12, kEInvoiceYes);
+            if (accepts[i]) l1.setCell(first + i, invoice_column::kEInvoice, kEInvoiceYes);
             progress.step(static_cast<long long>(first + i + 1));
         }
         if (!s) {

@@ -13,6 +13,7 @@
 #include "transfer/invoice/cash_document.h"
 #include "transfer/invoice/fatura_ekrani.h"
 #include "transfer/invoice/invoice_blocks.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "transfer/invoice/line_loader.h"
 #include "transfer/invoice/return_reader.h"
 
@@ -20,7 +21,7 @@ namespace kavrel {
 
 InvoiceDocumentSettings FaturaEkrani::documentSettings() const {
     InvoiceDocumentSettings s;
-    s.returnMode = iadeListesi_;
+    s.returnMode = listHoldsReturns();
     s.invoiceType = fatbilgi.text;
     s.specialCode = c4.text;
     s.paymentPlan = odmplnkod;
@@ -76,15 +77,15 @@ bool FaturaEkrani::kaydet(const std::string& yoll) {
     if (!choicesRead()) return false;
     SaveLock lock;
     Status s = beginNumberedSave(folder_, lock, ui_);
-    if (s) s = iadeListesi_ ? returnGuard_.check(folder_, "iade dosyası") : counterGuard_.check(folder_, "fatura dosyası");
-    if (s && !iadeListesi_) s = checkCashCollections(l1);
+    if (s) s = listHoldsReturns() ? returnGuard_.check(folder_, "iade dosyası") : counterGuard_.check(folder_, "fatura dosyası");
+    if (s && !listHoldsReturns()) s = checkCashCollections(l1);
     if (!s) {
         showError("Fatura Xml dosyası yazılmadı. " + s.message());
         return false;
     }
     StagedWrites staged;
     if (!writeDocument(yoll) || !writeCashDocument(yoll) || !placeDocuments(staged, yoll)) return false;
-    if (!iadeListesi_) ui_.message("Kasa Nakit Xml Dönüşümü Tamamlandı...", kTitleDone, MessageIcon::Information);
+    if (!listHoldsReturns()) ui_.message("Kasa Nakit Xml Dönüşümü Tamamlandı...", kTitleDone, MessageIcon::Information);
     ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
     return true;
 }
@@ -98,31 +99,36 @@ bool FaturaEkrani::writeDocument(const std::string& yoll) {
     std::unordered_map<std::string, std::vector<std::size_t>> returnLines;
     // Without the price list every line's additional tax would be wrong.
     Status s = prices.load(folder_);
-    if (s && !iadeListesi_) {
+    if (s && !listHoldsReturns()) {
         std::unordered_set<std::string> wanted;
         for (std::size_t row = 0; row < l1.rowCount(); ++row)
-            if (l1.isChecked(row) && !l1.cell(row, 2).empty()) wanted.insert(l1.cell(row, 2));
+            if (l1.isChecked(row) && !l1.cell(row, invoice_column::kNumber).empty())
+                wanted.insert(l1.cell(row, invoice_column::kNumber));
         s = blocks.index(secilidosya_, wanted);
     } else if (s) {
-        for (std::size_t row = 0; row < iadekalemi.rowCount(); ++row)
-            returnLines[trimBlanks(iadekalemi.cell(row, 0))].push_back(row);
+        for (std::size_t row = 0; row < iadekalemi.size(); ++row)
+            returnLines[trimBlanks(iadekalemi[row].document)].push_back(row);
     }
-    const LineLoader load = [&](const std::string& number, ListModel& lines) {
-        if (!iadeListesi_) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
+    bool loaded = false;
+    const LineLoader load = [&](const std::string& number, std::vector<WorkingLine>& lines) {
+        loaded = true;
+        if (!listHoldsReturns()) return loadInvoiceLines(blocks, secilidosya_, number, context, lines);
         const auto found = returnLines.find(number);
         return loadReturnLines(iadekalemi, found == returnLines.end() ? std::vector<std::size_t>() : found->second,
                                context, lines);
     };
     if (s) {
         ProgressRun progress(ui_, static_cast<long long>(l1.checkedCount()));
-        s = writeInvoiceDocument(yoll, l1, l3, settings, load, clock_, progress);
+        std::vector<WorkingLine> lines;
+        s = writeInvoiceDocument(yoll, l1, lines, settings, load, clock_, progress);
+        if (loaded) showWorkingLines(lines, l3);  // l3 shows the lines loaded last
     }
     if (!s) showError("Fatura Xml dosyası yazılamadı: " + yoll + "\r\n" + s.message());
     return s.isOk();
 }
 
 bool FaturaEkrani::writeCashDocument(const std::string& yoll) {
-    if (iadeListesi_) return true;
+    if (listHoldsReturns()) return true;
     const std::string cashPath = kasaNakitYolu(yoll);
     if (Status s = writeCashCollections(cashPath, l1, clock_); !s) {
         showError("Kasa Nakit Xml dosyası yazılamadı: " + cashPath + "\r\n" + s.message());
@@ -132,13 +138,13 @@ bool FaturaEkrani::writeCashDocument(const std::string& yoll) {
 }
 
 bool FaturaEkrani::placeDocuments(StagedWrites& staged, const std::string& yoll) {
-    const CounterStore counter = iadeListesi_ ? CounterStore{kReturnCounterFile, iadesayaci_}
+    const CounterStore counter = listHoldsReturns() ? CounterStore{kReturnCounterFile, iadesayaci_}
                                               : CounterStore{kCashCounterFile, kasasayaci_};
     if (Status s = placeNumberedDocuments(folder_, staged, counter); !s) {
         showError("Fatura Xml dosyası yazılmadı: " + yoll + "\r\n" + s.message());
         return false;
     }
-    (iadeListesi_ ? returnGuard_ : counterGuard_).remember(counter.value);
+    (listHoldsReturns() ? returnGuard_ : counterGuard_).remember(counter.value);
     return true;
 }
 

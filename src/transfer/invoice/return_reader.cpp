@@ -14,11 +14,14 @@
 #include "common/text_encoding.h"
 #include "common/text_helpers.h"
 #include "common/text_lines.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
 
-constexpr std::size_t kColumns = 18;
+namespace doc = invoice_column;
+namespace rline = return_line_column;
+
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 constexpr std::string_view kHeaderMark = "Kod:";
@@ -81,7 +84,8 @@ bool cutHeader(const std::string& text, std::string& code, std::string& title) {
 
 class Reading {
 public:
-    Reading(std::int64_t counter, const std::string& today, ListModel& l1, ListModel& lines, ReturnReadResult& result)
+    Reading(std::int64_t counter, const std::string& today, ListModel& l1, std::vector<ReturnLine>& lines,
+            ReturnReadResult& result)
         : today_(today), l1_(l1), lines_(lines), result_(result) {
         result_.counter = counter;
     }
@@ -92,7 +96,8 @@ public:
         if (containsAnyCase(text, kTotalMark)) withValue(text, false, [&](const std::string& v) { total(v); });
         if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
         if (containsAnyCase(text, kDescriptionMark))
-            withValue(text, true, [&](const std::string& v) { lines_.setCell(line_, 2, trimBlanks(v)); });
+            withValue(text, true,
+                      [&](const std::string& v) { lines_[line_].description = trimBlanks(v); });
         if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
         if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
     }
@@ -102,8 +107,8 @@ public:
         std::stable_sort(result_.problems.begin(), result_.problems.end(),
                          [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
         if (leftOut_.empty()) return;
-        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, 2)) != 0; });
-        lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, 0)) != 0; });
+        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, doc::kNumber)) != 0; });
+        std::erase_if(lines_, [&](const ReturnLine& l) { return leftOut_.count(l.document) != 0; });
     }
 
 private:
@@ -117,12 +122,12 @@ private:
         if (!cutHeader(*value, code, title)) return problem("başlıktan bayi kodu ve unvanı ayrılamadı");
         ++result_.counter;
         const std::string returnNumber = formatNumber(static_cast<double>(result_.counter), "0000000000");
-        std::vector<std::string> cells(kColumns);
-        cells[0] = code;
-        cells[1] = title;
-        cells[2] = returnNumber;
-        cells[3] = returnNumber;
-        cells[4] = today_;
+        std::vector<std::string> cells(doc::kCount);
+        cells[doc::kCustomerCode] = code;
+        cells[doc::kCustomerName] = title;
+        cells[doc::kNumber] = returnNumber;
+        cells[doc::kDocumentNumber] = returnNumber;
+        cells[doc::kDate] = today_;
         document_ = l1_.addRow(std::move(cells));
     }
 
@@ -135,11 +140,15 @@ private:
         use(*value);
     }
 
-    void total(const std::string& value) { l1_.setCell(document_, 8, value); }
+    void total(const std::string& value) { l1_.setCell(document_, doc::kTotal, value); }
 
     void product(const std::string& value) {
         endProduct();
-        line_ = lines_.addRow({l1_.cell(document_, 2), trimBlanks(value)});
+        ReturnLine line;
+        line.document = l1_.cell(document_, doc::kNumber);
+        line.productCode = trimBlanks(value);
+        lines_.push_back(std::move(line));
+        line_ = lines_.size() - 1;
         productLine_ = number_;
         priced_ = false;
         quantity_.reset();
@@ -148,12 +157,12 @@ private:
     // A product without an amount line has no unit price to be written with.
     void endProduct() {
         if (line_ != kNone && !priced_)
-            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_.cell(line_, 1)));
+            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_[line_].productCode));
         line_ = kNone;
     }
 
     void quantity(const std::string& value) {
-        lines_.setCell(line_, 3, trimBlanks(value));
+        lines_[line_].quantity = trimBlanks(value);
         quantity_ = parseNumber(value);
         if (!quantity_) problem(fieldProblem("Miktar", value));
     }
@@ -163,8 +172,8 @@ private:
         const auto number = parseNumber(value);
         if (!number) return problem(fieldProblem("Tutar", value));
         if (!quantity_ || *quantity_ == 0) return problem("miktarı olmayan ya da sıfır olan ürünün tutarı");
-        lines_.setCell(line_, 4, formatNumber(*number / *quantity_, "#.0000"));
-        lines_.setCell(line_, 5, trimBlanks(value));
+        lines_[line_].unitPrice = formatNumber(*number / *quantity_, "#.0000");
+        lines_[line_].amount = trimBlanks(value);
     }
 
     // The document the line belongs to, if any, is left out.
@@ -172,12 +181,12 @@ private:
 
     void problemAt(std::uint64_t line, const std::string& text) {
         result_.problems.push_back({line, text});
-        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, 2));
+        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, doc::kNumber));
     }
 
     const std::string& today_;
     ListModel& l1_;
-    ListModel& lines_;
+    std::vector<ReturnLine>& lines_;
     ReturnReadResult& result_;
     std::size_t document_ = kNone;  // row of l1 of the current document
     std::size_t line_ = kNone;      // row of iadekalemi of its current product
@@ -189,6 +198,17 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> returnLineRow(const ReturnLine& line) {
+    std::vector<std::string> row(rline::kCount);
+    row[rline::kDocument] = line.document;
+    row[rline::kProductCode] = line.productCode;
+    row[rline::kDescription] = line.description;
+    row[rline::kQuantity] = line.quantity;
+    row[rline::kUnitPrice] = line.unitPrice;
+    row[rline::kAmount] = line.amount;
+    return row;
+}
 
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice) {
     value = 0;
@@ -221,16 +241,15 @@ Status ReturnWorkFile::convert(const ProgramFolder& folder, const std::string& r
 }
 
 Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
-                        ListModel& l1, ListModel& iadekalemi, ReturnReadResult& result) {
-    ListModel::Batch batch1(l1);
-    ListModel::Batch batch2(iadekalemi);
+                        ListModel& l1, std::vector<ReturnLine>& lines, ReturnReadResult& result) {
+    ListModel::Batch batch(l1);
     l1.clear();
-    iadekalemi.clear();
+    lines.clear();
     result = ReturnReadResult{};
     result.counter = counter;
     LineReader file;
     if (Status s = file.open(workFile); !s) return s;
-    Reading reading(counter, today, l1, iadekalemi, result);
+    Reading reading(counter, today, l1, lines, result);
     std::string_view line;
     while (file.next(line)) reading.line(decode1254(line), file.lineNumber());
     if (!file.status()) return file.status();

@@ -63,7 +63,7 @@ std::string amountText(const std::string& cell) {
 }  // namespace
 
 CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings)
-    : l1_({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
+    : l1_(collectionListHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -118,10 +118,17 @@ bool CariFisEkrani::exeloku() {
         ListModel::Batch batch(l1_);
         for (std::size_t r = 1; r < sheet.rowCount(); ++r) {
             ++kasasayaci_;
-            l1_.addRow({std::to_string(r), tarihayarla(trimBlanks(sheet.cell(r, kDateColumn))),
-                       trimBlanks(sheet.cell(r, kCodeColumn)), trimBlanks(sheet.cell(r, kTitleColumn)),
-                       amountText(trimBlanks(sheet.cell(r, kAmountColumn))), transactionNumber("NT", kasasayaci_),
-                       transactionNumber("KN", kasasayaci_), kasaKodu_});
+            namespace col = collection_column;
+            std::vector<std::string> row(col::kCount);
+            row[col::kNumber] = std::to_string(r);
+            row[col::kDate] = tarihayarla(trimBlanks(sheet.cell(r, kDateColumn)));
+            row[col::kCustomerCode] = trimBlanks(sheet.cell(r, kCodeColumn));
+            row[col::kTitle] = trimBlanks(sheet.cell(r, kTitleColumn));
+            row[col::kAmount] = amountText(trimBlanks(sheet.cell(r, kAmountColumn)));
+            row[col::kTransaction] = transactionNumber("NT", kasasayaci_);
+            row[col::kCashTransaction] = transactionNumber("KN", kasasayaci_);
+            row[col::kCashRegister] = kasaKodu_;
+            l1_.addRow(std::move(row));
             progress.step(static_cast<long long>(r));
         }
     }
