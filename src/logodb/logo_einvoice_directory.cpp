@@ -68,6 +68,7 @@ Status LogoEInvoiceDirectory::askBatch(const std::vector<std::string>& codes, st
     for (const auto& code : codes)
         if (distinctSet.insert(code).second) distinct.push_back(code);
     SqlResult result;
+    enum Column { kCode, kAcceptEInvoice };  // as the query lists them
     const std::string sql =
         "SELECT CODE, ACCEPTEINV FROM " + table + " WHERE CODE IN (" + placeholders(distinct.size()) + ")";
     if (Status s = connection_.query(sql, distinct, result); !s) return s;
@@ -75,9 +76,9 @@ Status LogoEInvoiceDirectory::askBatch(const std::vector<std::string>& codes, st
     std::map<std::string, bool> firstAnswer;  // the first card returned for each spelling
     bool otherSpelling = false;
     for (const auto& row : result.rows) {
-        const std::string code = row[0].value_or("");
+        const std::string code = row[kCode].value_or("");
         if (distinctSet.count(code) == 0) otherSpelling = true;
-        firstAnswer.emplace(code, acceptEInvoiceValue(row[1]));
+        firstAnswer.emplace(code, acceptEInvoiceValue(row[kAcceptEInvoice]));
     }
     for (const auto& code : codes) {
         const auto found = firstAnswer.find(code);

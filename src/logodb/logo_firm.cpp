@@ -22,8 +22,9 @@ Status logoTableName(const std::string& firmItem, const std::string& table, std:
 Status firmayukle(SqlConnection& connection, std::vector<std::string>& items) {
     items.clear();
     SqlResult result;
+    enum Column { kNr, kName };  // as the query lists them
     if (Status s = connection.query("SELECT NR, NAME FROM L_CAPIFIRM", {}, result); !s) return s;
-    for (const auto& row : result.rows) items.push_back(row[0].value_or("") + "- " + row[1].value_or(""));
+    for (const auto& row : result.rows) items.push_back(row[kNr].value_or("") + "- " + row[kName].value_or(""));
     return Status::ok();
 }
 

@@ -1,6 +1,7 @@
 #include "logodb/title_update.h"
 
 #include "logodb/logo_firm.h"
+#include "transfer/cards/customer_card_document.h"
 
 namespace kavrel {
 
@@ -14,7 +15,7 @@ Status cariunvanguncelle(SqlConnection& connection, const std::string& firmItem,
     ui.progressTextVisible(true);
     for (std::size_t row = 0; row < list.rowCount(); ++row) {
         long long changed = 0;
-        if (Status s = connection.execute(sql, {list.cell(row, 1), list.cell(row, 0)}, changed); !s) return s;
+        if (Status s = connection.execute(sql, {list.cell(row, customer_column::kTitle), list.cell(row, customer_column::kCode)}, changed); !s) return s;
         cardsChanged += changed;
         ui.progressValue(static_cast<long long>(row + 1));
     }
