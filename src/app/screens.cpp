@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/screen_registry.h"
 #include "transfer/cards/cari_window.h"
+#include "transfer/invoice/fatura_window.h"
 #include "transfer/stock/stok_window.h"
 #include "transfer/vouchers/cari_fis_window.h"
 
@@ -11,6 +12,7 @@ namespace kavrel {
 void registerScreens(ScreenRegistry& registry) {
     registry.add("crtrans", [](const ScreenContext& c, QWidget* parent) { return new CariWindow(c, parent); });
     registry.add("crtfisrans", [](const ScreenContext& c, QWidget* parent) { return new CariFisWindow(c, parent); });
+    registry.add("ftrans", [](const ScreenContext& c, QWidget* parent) { return new FaturaWindow(c, parent); });
     registry.add("stkkart", [](const ScreenContext& c, QWidget* parent) { return new StokWindow(c, parent); });
     registry.add("hkn", [](const ScreenContext&, QWidget* parent) { return new AboutBox(parent); });
 }

@@ -38,6 +38,10 @@ ScreenStrip& ScreenFrame::addStrip(const char* heading, const char* closeName) {
 
 void ScreenFrame::addAbove(QWidget* part) { layout_->insertWidget(layout_->indexOf(listFrame_), part); }
 
+void ScreenFrame::addBelow(QWidget* part, int stretch) {
+    layout_->insertWidget(layout_->indexOf(listFrame_) + 1, part, stretch);
+}
+
 void ScreenFrame::showList(ListTableModel& rows) {
     listView_->showList(rows);
     connect(&rows, &QAbstractItemModel::modelReset, this, &ScreenFrame::showModelState);

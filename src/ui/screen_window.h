@@ -45,6 +45,8 @@ protected:
     ScreenStrip& addStrip(const char* heading, const char* closeName = "chameleonButton4");
     // A part under the ones added so far, above the list frame.
     void addAbove(QWidget* part);
+    // A part right under the list frame, sharing the height with it by stretch.
+    void addBelow(QWidget* part, int stretch);
 
     QGroupBox& listFrame() const { return *listFrame_; }
     Ui& ui() const { return *ui_; }
@@ -81,6 +83,14 @@ protected:
     void setModel(std::unique_ptr<Model> model, ListTableModel::CheckHandler onCheck = {}) {
         model_ = std::move(model);
         rows_ = std::make_unique<ListTableModel>(model_->l1(), std::move(onCheck));
+        showList(*rows_);
+    }
+
+    // The same for a model whose list l1 is read through another accessor.
+    void setModel(std::unique_ptr<Model> model, const ListModel& (Model::*list)() const,
+                  ListTableModel::CheckHandler onCheck) {
+        model_ = std::move(model);
+        rows_ = std::make_unique<ListTableModel>(((*model_).*list)(), std::move(onCheck));
         showList(*rows_);
     }
 

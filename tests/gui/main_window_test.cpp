@@ -105,11 +105,11 @@ private slots:
         for (QAction* menu : w.menuBar()->actions())
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
-        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
-                                       "Hakkında     "}));
-        QVERIFY(!action(w, "chameleonButton5")->isEnabled());
+        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Fatura Aktarım     ",
+                                       "Stok Kart Aktarımı   ", "Hakkında     "}));
+        QVERIFY(action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
-        QCOMPARE(w.openScreen("ftrans"), nullptr);
+        QCOMPARE(w.openScreen("urunformu"), nullptr);
     }
 
     void bigButtonsOpenTheirScreens() {
