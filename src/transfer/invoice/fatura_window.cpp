@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,10 +101,12 @@ FaturaWindow::FaturaWindow(const ScreenContext& context, QWidget* parent)
       logo_(std::make_unique<LogoBaglantisi>()) {
     addButtons();
     addAbove(makeChoices());
-    addAbove(makeTaxAndSearch());
+    addListControls();
     setModel(std::make_unique<FaturaEkrani>(ui(), context.clock, context.folder, context.settings, *logo_),
              &FaturaEkrani::invoiceList, [this](std::size_t row, bool ticked) { model().satirIsaretle(row, ticked); });
-    addBelow(makeLineDisplay(), 1);
+    // The invoices get more of the height than the lines of one of them.
+    addBelow(makeLineDisplay(), 2);
+    static_cast<QBoxLayout*>(layout())->setStretchFactor(&listFrame(), 3);
     connectChoices();
     connectList();
     model().setCompanyListOpener([this] { c3_->showPopup(); });
@@ -138,68 +141,83 @@ void FaturaWindow::addButtons() {
     connect(selectionButton_, &QPushButton::clicked, this, &FaturaWindow::openSelectionMenu);
 }
 
+// The choices the save reads, in a grid of three rows: the invoice type and
+// salesperson with the connection state, the company, payment plan and
+// special code, the VAT figures with the search box, the tax boxes.
 QWidget* FaturaWindow::makeChoices() {
     auto* part = new QWidget(this);
-    auto* rows = new QVBoxLayout(part);
-    rows->setContentsMargins(0, 0, 0, 0);
-    auto* first = new QHBoxLayout;
-    fatbilgi_ = makeBox("fatbilgi", part, 18);
+    auto* grid = new QGridLayout(part);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto labelled = [grid](int row, int column, const char* caption, QWidget* control) {
+        auto* label = new QLabel(QString::fromUtf8(caption));
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1);
+    };
+    fatbilgi_ = makeBox("fatbilgi", part, 17);
     fatbilgi_->setEditable(true);
     fatbilgi_->setInsertPolicy(QComboBox::NoInsert);
-    first->addWidget(fatbilgi_);
-    c3_ = makeBox("c3", part, 16);
-    addLabelled(*first, "Firma Seçimi:", c3_);
-    c1_ = makeBox("c1", part, 6);
-    addLabelled(*first, "Kdv Oranı:", c1_);
-    first->addStretch(1);
-    auto* second = new QHBoxLayout;
-    c5_ = makeBox("c5", part, 12);
-    addLabelled(*second, "Ödeme Plan Kodu:", c5_);
-    odmplnkod_ = new QLabel(part);
-    odmplnkod_->setObjectName(QStringLiteral("odmplnkod"));
-    odmplnkod_->setMinimumWidth(60);
-    second->addWidget(odmplnkod_);
-    c4_ = makeBox("c4", part, 10);
-    addLabelled(*second, "Fatura Özel Kodu:", c4_);
     pers_ = makeBox("pers", part, 8);
-    second->addWidget(pers_);
-    kdyaz_ = new QLineEdit(part);
-    kdyaz_->setObjectName(QStringLiteral("kdyaz"));
-    kdyaz_->setMaximumWidth(60);
-    addLabelled(*second, "Gen.Kdv:", kdyaz_);
-    second->addStretch(1);
-    rows->addLayout(first);
-    rows->addLayout(second);
-    return part;
-}
-
-QWidget* FaturaWindow::makeTaxAndSearch() {
-    auto* part = new QWidget(this);
-    auto* row = new QHBoxLayout(part);
-    row->setContentsMargins(0, 0, 0, 0);
-    kdvuygula_ = makeCheck("kdvuygula", "Kdv Uygulansın", part);
-    ekvrg_ = makeCheck("ekvrg", "Ek Vergi Uygulansın", part);
-    ekvergikdv_ = makeCheck("ekvergikdv", "Kdv Ek Vergiye Eklensin ", part);
-    check1_ = makeCheck("Check1", "Tarih Aralığı Belirle", part);
-    d1_ = makeDay("d1", part);
-    d2_ = makeDay("d2", part);
-    check2_ = makeCheck("Check2", "Tümünü Seç", part);
-    crara_ = new QLineEdit(part);
-    crara_->setObjectName(QStringLiteral("crara"));
     sqlState_ = new QLabel(part);
     sqlState_->setObjectName(QStringLiteral("Label9"));
     sqlState_->setAutoFillBackground(true);
     sqlState_->setMargin(3);
-    for (QWidget* w : {static_cast<QWidget*>(kdvuygula_), static_cast<QWidget*>(ekvrg_),
-                       static_cast<QWidget*>(ekvergikdv_), static_cast<QWidget*>(check1_)})
-        row->addWidget(w);
+    grid->addWidget(fatbilgi_, 0, 0);
+    grid->addWidget(pers_, 1, 0);
+    grid->addWidget(sqlState_, 2, 0, Qt::AlignLeft);
+
+    c3_ = makeBox("c3", part, 12);
+    c5_ = makeBox("c5", part, 9);
+    c4_ = makeBox("c4", part, 12);
+    odmplnkod_ = new QLabel(part);
+    odmplnkod_->setObjectName(QStringLiteral("odmplnkod"));
+    odmplnkod_->setMinimumWidth(40);
+    auto* plan = new QHBoxLayout;
+    plan->addWidget(c5_, 1);
+    plan->addWidget(odmplnkod_);
+    labelled(0, 1, "Firma Seçimi:", c3_);
+    auto* planLabel = new QLabel(QStringLiteral("Ödeme Plan Kodu:"));
+    planLabel->setBuddy(c5_);
+    grid->addWidget(planLabel, 1, 1);
+    grid->addLayout(plan, 1, 2);
+    labelled(2, 1, "Fatura Özel Kodu:", c4_);
+
+    c1_ = makeBox("c1", part, 5);
+    kdyaz_ = new QLineEdit(part);
+    kdyaz_->setObjectName(QStringLiteral("kdyaz"));
+    crara_ = new QLineEdit(part);
+    crara_->setObjectName(QStringLiteral("crara"));
+    crara_->setMinimumWidth(130);
+    labelled(0, 3, "Kdv Oranı:", c1_);
+    labelled(1, 3, "Gen.Kdv:", kdyaz_);
+    labelled(2, 3, "Cari Unvanı:", crara_);
+
+    kdvuygula_ = makeCheck("kdvuygula", "Kdv Uygulansın", part);
+    ekvrg_ = makeCheck("ekvrg", "Ek Vergi Uygulansın", part);
+    ekvergikdv_ = makeCheck("ekvergikdv", "Kdv Ek Vergiye Eklensin ", part);
+    grid->addWidget(kdvuygula_, 0, 5);
+    grid->addWidget(ekvrg_, 1, 5);
+    grid->addWidget(ekvergikdv_, 2, 5);
+    grid->setColumnStretch(6, 1);
+    return part;
+}
+
+// Under the invoice list: ticking every row and the date range.
+void FaturaWindow::addListControls() {
+    auto* part = new QWidget(&listFrame());
+    auto* row = new QHBoxLayout(part);
+    row->setContentsMargins(0, 0, 0, 0);
+    check2_ = makeCheck("Check2", "Tümünü Seç", part);
+    check1_ = makeCheck("Check1", "Tarih Aralığı Belirle", part);
+    d1_ = makeDay("d1", part);
+    d2_ = makeDay("d2", part);
+    row->addWidget(check2_);
+    row->addSpacing(24);
+    row->addWidget(check1_);
     addLabelled(*row, "İlk Tarih", d1_);
     addLabelled(*row, "Son Tarih", d2_);
-    row->addWidget(check2_);
-    addLabelled(*row, "Cari Unvanı:", crara_);
     row->addStretch(1);
-    row->addWidget(sqlState_);
-    return part;
+    listFrame().layout()->addWidget(part);
 }
 
 QWidget* FaturaWindow::makeLineDisplay() {

@@ -50,7 +50,7 @@ protected:
 private:
     void addButtons();
     QWidget* makeChoices();
-    QWidget* makeTaxAndSearch();
+    void addListControls();
     QWidget* makeLineDisplay();
     void connectChoices();
     void connectList();
