@@ -286,6 +286,35 @@ private slots:
         QCOMPARE(cell(w, 0, invoice_column::kNumber), kept);
     }
 
+    // Ticking every row, and the drop-downs that read the file again.
+    void selectAllAndRereadingChoices() {
+        FaturaWindow& w = openScreen();
+        read(w, "chameleonButton5", "invoice/ornek.bif");
+        const int count = rows(w)->rowCount();
+        QTest::mouseClick(child<QCheckBox>(w, "Check2"), Qt::LeftButton);
+        QVERIFY(!ticks(w).contains(false));
+        QTest::mouseClick(child<QCheckBox>(w, "Check2"), Qt::LeftButton);
+        QVERIFY(!ticks(w).contains(true));
+
+        tick(w, 0);
+        choose(child<QComboBox>(w, "fatbilgi"), QStringLiteral("30 (Satış İade)"));
+        QCOMPARE(w.model().invoiceTypeBox().text, std::string("30 (Satış İade)"));
+        QVERIFY(!ticks(w).contains(true));  // read again: every row comes back unticked
+        QCOMPARE(rows(w)->rowCount(), count);
+
+        auto* typed = child<QComboBox>(w, "fatbilgi")->lineEdit();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("99 (Elle)"));
+        emit typed->editingFinished();
+        QCOMPARE(w.model().invoiceTypeBox().text, std::string("99 (Elle)"));
+        QCOMPARE(child<QComboBox>(w, "fatbilgi")->currentText(), QStringLiteral("99 (Elle)"));
+
+        tick(w, 0);
+        choose(child<QComboBox>(w, "pers"), QStringLiteral("S0012"));
+        QVERIFY(!ticks(w).contains(true));
+        QCOMPARE(rows(w)->rowCount(), count);
+    }
+
     void enterInTheSearchBoxSelectsTheFoundRow() {
         FaturaWindow& w = openScreen();
         read(w, "chameleonButton5", "invoice/ornek.bif");
