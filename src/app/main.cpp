@@ -10,6 +10,7 @@
 #include "app/single_instance.h"
 #include "app/turkish_texts.h"
 #include "common/clock.h"
+#include "ui/caption_room.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     if (instance.anotherIsRunning()) return 0;
 
     kavrel::useTurkishQtTexts(app);
+    kavrel::useCaptionRoomStyle();
     kavrel::SystemClock clock;
     kavrel::DosyaKonumlari locations;
     kavrel::ScreenRegistry screens;

@@ -1,8 +1,10 @@
 #include "ui/qt_ui.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <algorithm>
 #include <climits>
 
@@ -22,6 +24,16 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
         case MessageIcon::None: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
+}
+
+// Room for every column of the dialog's detailed list (name, size, type,
+// date) beside its side bar; Qt's own default hides the last ones.
+constexpr QSize kFileDialogSize{940, 580};
+
+QSize fileDialogSize(const QWidget* owner) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return kFileDialogSize;
+    return kFileDialogSize.boundedTo(screen->availableSize() * 0.95);
 }
 
 // QProgressBar counts in int; a list never comes near that, but a bad
@@ -53,6 +65,8 @@ std::optional<std::string> QtUi::askForFile(const FileDialogRequest& request, bo
                        qtFileFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(fileDialogSize(owner_));
     if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

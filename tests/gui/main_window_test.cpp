@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -213,6 +214,29 @@ private slots:
         QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("kapat")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Rejected));
+    }
+
+    void vykWithoutABrowserSaysSo() {
+        QList<QUrl> asked;
+        AboutBox about(nullptr, [&](const QUrl& url) {
+            asked << url;
+            return false;  // what the desktop answers when nothing can open a web page
+        });
+        about.show();
+        QString text, title;
+        test::whenModalOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("vyk")), Qt::LeftButton);
+        QCOMPARE(asked, QList<QUrl>({QUrl(QString::fromUtf8(kMakerWebAddress))}));
+        QCOMPARE(title, QStringLiteral("Dikkat"));
+        QVERIFY(text.contains(QString::fromUtf8(kMakerWebAddress)));
+        QVERIFY(text.contains(QStringLiteral("tarayıcı bulunamadı")));
+        QVERIFY(about.isVisible());
     }
 
     void settingsScreensOpenModallyInADialogAndStay() {

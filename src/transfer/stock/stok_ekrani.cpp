@@ -13,7 +13,9 @@ StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const D
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
-      dialogs_(ui, folder_, locations) {}
+      dialogs_(ui, folder_, locations) {
+    l1_.setNumberColumns({0, 4, 5});  // Sıra, Birim Çarpanı, Kdv
+}
 
 void StokEkrani::showError(const std::string& text) {
     ui_.message(text, kTitleWarning, MessageIcon::Error);
@@ -38,9 +40,16 @@ void StokEkrani::ozelKodSec(std::size_t box, std::size_t entry) { ozelKodlar_.at
 bool StokEkrani::ozelKodYaz(std::size_t box, std::string_view code) { return ozelKodlar_.at(box).chooseCode(code); }
 
 bool StokEkrani::stokDosyasiAc() {
-    const auto path = dialogs_.chooseInput(kOpenDialogTitle, "Text Dosyaları (txt)|*.txt");
+    const auto path = dialogs_.chooseInput(kOpenDialogTitle, kOpenFilter);
     if (!path) return false;
     selectedFile_ = *path;
+    return stokdosyasikoku();
+}
+
+bool StokEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
     return stokdosyasikoku();
 }
 
