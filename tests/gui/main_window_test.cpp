@@ -278,6 +278,23 @@ private slots:
         QCOMPARE(centredPicturePosition(area, picture), position);
     }
 
+    void childScreensStayInsideASmallerMainWindow() {
+        MainWindow w(bed.context(), programScreensAnd({}));
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* screen = w.openScreen("stkkart");
+        QMdiSubWindow* child = w.area().activeSubWindow();
+        QCOMPARE(child->widget(), screen);
+        child->move(150, 60);
+        for (const QSize size : {QSize(800, 500), QSize(640, 420)}) {
+            w.resize(size);
+            QTRY_COMPARE(w.size(), size);
+            // The whole child window, with its close button and status bar, stays in sight.
+            QVERIFY(w.area().viewport()->rect().contains(child->geometry()));
+        }
+    }
+
     void backgroundPictureFollowsTheWindowSize() {
         MainWindow w(bed.context(), programScreensAnd({}));
         w.show();

@@ -121,12 +121,14 @@ private slots:
             filters = files->nameFilters();
             // Every column of the detailed list fits beside the side bar.
             auto* list = files->findChild<QTreeView*>(QStringLiteral("treeView"));
-            QVERIFY(list != nullptr && list->isVisible());
-            QHeaderView* header = list->header();
-            everyColumnShown = header->count() >= 4;
-            for (int c = 0; c < header->count(); ++c)
-                everyColumnShown = everyColumnShown && header->sectionViewportPosition(c) + header->sectionSize(c) <=
-                                                           list->viewport()->width();
+            QHeaderView* header = list != nullptr && list->isVisible() ? list->header() : nullptr;
+            everyColumnShown = header != nullptr && header->count() >= 4;
+            for (int c = 0; everyColumnShown && c < header->count(); ++c) {
+                everyColumnShown = header->sectionViewportPosition(c) + header->sectionSize(c) <= list->viewport()->width();
+                // Sizes, types and dates as wide as their texts, not elided; the names take the rest.
+                const auto fit = c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents;
+                everyColumnShown = everyColumnShown && header->sectionResizeMode(c) == fit;
+            }
             files->selectFile(QString::fromStdString(file));
             static_cast<QDialog*>(files)->accept();  // QFileDialog keeps its accept() protected
         });
