@@ -13,8 +13,10 @@ int marksOverhang(const QFontMetrics& metrics);
 
 // The program's style: the platform's own, with room for those marks in
 // every control that shows a caption (labels, check boxes, buttons, list
-// headers, group-box titles, drop-downs, text boxes, menus) and buttons a
-// little wider than their captions.
+// headers, group-box titles, drop-downs, text boxes, menus), buttons a
+// little wider than their captions and header texts kept off the section
+// dividers (a number column's header sits at its right edge, next to the
+// following column's header).
 class CaptionRoomStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
                            const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
 };
