@@ -25,8 +25,10 @@ bool EditableListTableModel::setData(const QModelIndex& index, const QVariant& v
 
 Qt::ItemFlags EditableListTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = ListTableModel::flags(index);
-    if (isEditable(index)) result |= Qt::ItemIsEditable;
-    return result;
+    if (isEditable(index)) return result | Qt::ItemIsEditable;
+    // A column that takes no typing (the row numbers) is only shown: the
+    // cursor passes over it, so keys typed after Home or Left are not lost.
+    return result & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
 }  // namespace kavrel

@@ -10,7 +10,8 @@ namespace kavrel {
 // Shows a screen's ListModel in an editable grid. It reads the list as
 // ListTableModel does; a text typed into a cell of an editable column goes
 // to the screen model through onEdit, which changes the list (and so the
-// grid) or refuses. Rows have no check boxes.
+// grid) or refuses. Cells of the other columns are shown only, neither
+// selectable nor enabled. Rows have no check boxes.
 class EditableListTableModel : public ListTableModel {
     Q_OBJECT
 

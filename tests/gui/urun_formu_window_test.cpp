@@ -65,8 +65,21 @@ private slots:
         QCOMPARE(model->index(11, 0).data().toString(), QStringLiteral("12"));
         QCOMPARE(w.grid().currentIndex(), model->index(0, 1));
         // The row number is the grid's own; only the four fields take typing.
-        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(!(model->flags(model->index(0, 0)) & (Qt::ItemIsEditable | Qt::ItemIsEnabled)));
         for (int c = 1; c < 5; ++c) QVERIFY(model->flags(model->index(0, c)) & Qt::ItemIsEditable);
+    }
+
+    void theCursorPassesOverTheRowNumbers() {
+        UrunFormuWindow w(bed->context());
+        w.show();
+        EditableGrid& grid = w.grid();
+        grid.setCurrentIndex(grid.model()->index(1, 3));
+        QTest::keyClick(&grid, Qt::Key_Home);
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 1));
+        QTest::keyClick(&grid, Qt::Key_Left);
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 1));
+        QTest::keyClicks(&grid, QStringLiteral("X"));
+        QTRY_VERIFY(grid.indexWidget(grid.model()->index(1, 1)) != nullptr);
     }
 
     void kaydetStoresTheCellsAsTypedAndCloses() {
