@@ -39,6 +39,9 @@ public:
     };
 
     explicit ListModel(std::vector<std::string> headers = {});
+    // A list belongs to one screen; a copy would not be the list its view shows.
+    ListModel(const ListModel&) = delete;
+    ListModel& operator=(const ListModel&) = delete;
 
     const std::vector<std::string>& headers() const { return headers_; }
     std::size_t columnCount() const { return headers_.size(); }

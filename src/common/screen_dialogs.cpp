@@ -26,7 +26,7 @@ Status readLinesIntoList(Ui& ui, const std::string& path, ListModel& list,
                          const std::function<std::vector<std::string>(std::string_view line, std::size_t number)>& makeRow) {
     list.clear();
     std::string bytes;
-    if (Status read = readWholeFile(path, bytes); !read) return read;
+    if (Status read = readTextAs1254(path, bytes); !read) return read;
     const auto lines = splitLines(bytes);
     ProgressRun progress(ui, static_cast<long long>(lines.size()));
     ListModel::Batch batch(list);

@@ -38,9 +38,10 @@ private:
     std::string lastName_;
 };
 
-// Reads a text file line by line into a list, driving the progress bar; the
-// row of each line (numbered from 1) comes from makeRow. The list is cleared
-// first; a file that cannot be read leaves it empty.
+// Reads a text list (Windows-1254, or UTF-8 converted to it: readTextAs1254)
+// line by line into a list, driving the progress bar; the row of each line
+// (numbered from 1) comes from makeRow. The list is cleared first; a file
+// that cannot be read leaves it empty.
 Status readLinesIntoList(Ui& ui, const std::string& path, ListModel& list,
                          const std::function<std::vector<std::string>(std::string_view line, std::size_t number)>& makeRow);
 

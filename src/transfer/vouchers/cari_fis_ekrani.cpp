@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/cash_counter.h"
+#include "common/counter_file.h"
 #include "common/number_text.h"
+#include "common/numbered_save.h"
 #include "common/screen_dialogs.h"
 #include "common/state_file.h"
 #include "common/state_files.h"
@@ -61,7 +63,7 @@ std::string amountText(const std::string& cell) {
 }  // namespace
 
 CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings)
-    : l1_({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
+    : l1_(collectionListHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -109,16 +111,24 @@ bool CariFisEkrani::exeloku() {
     SheetRows sheet;
     Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
     if (read) read = kasacariislemno(folder_, kasasayaci_);
+    if (read) read = checkCounterRoom(folder_, kCashCounterFile, kasasayaci_, sheet.rowCount());
     if (read) counterGuard_.remember(kasasayaci_);
     if (read) {
         ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
         ListModel::Batch batch(l1_);
         for (std::size_t r = 1; r < sheet.rowCount(); ++r) {
             ++kasasayaci_;
-            l1_.addRow({std::to_string(r), tarihayarla(trimBlanks(sheet.cell(r, kDateColumn))),
-                       trimBlanks(sheet.cell(r, kCodeColumn)), trimBlanks(sheet.cell(r, kTitleColumn)),
-                       amountText(trimBlanks(sheet.cell(r, kAmountColumn))), transactionNumber("NT", kasasayaci_),
-                       transactionNumber("KN", kasasayaci_), kasaKodu_});
+            namespace col = collection_column;
+            std::vector<std::string> row(col::kCount);
+            row[col::kNumber] = std::to_string(r);
+            row[col::kDate] = tarihayarla(trimBlanks(sheet.cell(r, kDateColumn)));
+            row[col::kCustomerCode] = trimBlanks(sheet.cell(r, kCodeColumn));
+            row[col::kTitle] = trimBlanks(sheet.cell(r, kTitleColumn));
+            row[col::kAmount] = amountText(trimBlanks(sheet.cell(r, kAmountColumn)));
+            row[col::kTransaction] = transactionNumber("NT", kasasayaci_);
+            row[col::kCashTransaction] = transactionNumber("KN", kasasayaci_);
+            row[col::kCashRegister] = kasaKodu_;
+            l1_.addRow(std::move(row));
             progress.step(static_cast<long long>(r));
         }
     }
@@ -155,32 +165,31 @@ bool CariFisEkrani::kasaNakitXmlKaydet() {
     return chosen && exeldenkasanakitkaydet(*chosen);
 }
 
+// Under the program folder's save lock: the counter is checked, the document
+// written to a temporary file, the counter recorded, and only then the
+// document placed, so a crash never gives its numbers out again.
 bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
-    if (Status s = counterGuard_.check(folder_, "tahsilat dosyası"); !s) {
+    SaveLock lock;
+    Status s = beginNumberedSave(folder_, lock, ui_);
+    if (s) s = counterGuard_.check(folder_, "tahsilat dosyası");
+    if (!s) {
         showError("Kasa nakit tahsilat Xml dosyası yazılmadı. " + s.message());
         return false;
     }
+    StagedWrites staged;
     Status written = Status::ok();
     {
         ProgressRun progress(ui_, static_cast<long long>(l1_.checkedCount()));
         written = writeCollectionVouchers(path, l1_, kasaKodu_, clock_, progress);
     }
+    if (written) written = placeNumberedDocuments(folder_, staged, {kCashCounterFile, kasasayaci_});
     if (!written) {
         showError("Kasa nakit tahsilat Xml dosyası yazılamadı. " + written.message());
-        return false;
-    }
-    // Stored only once the document is in place, so a failed save never
-    // uses up transaction numbers.
-    if (Status s = kasacariislemnokaydet(); !s) {
-        showError("Xml dosyası yazıldı, ancak kasa işlem sayacı kaydedilemedi; sonraki okumada işlem "
-                  "numaraları tekrar edebilir. " + s.message());
         return false;
     }
     counterGuard_.remember(kasasayaci_);
     ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
     return true;
 }
-
-Status CariFisEkrani::kasacariislemnokaydet() { return kavrel::kasacariislemnokaydet(folder_, kasasayaci_); }
 
 }  // namespace kavrel

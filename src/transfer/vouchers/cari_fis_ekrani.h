@@ -90,9 +90,9 @@ public:
     // "CH Kasa Nakit Xml Kaydet": checks the list, asks for the output file
     // and writes the ticked rows.
     bool kasaNakitXmlKaydet();
-    // Writes the ticked rows to path, then stores the counter.
+    // Writes the ticked rows to path; the counter is stored, under the
+    // program folder's save lock, before the document is placed.
     bool exeldenkasanakitkaydet(const std::string& path);
-    Status kasacariislemnokaydet();
 
 private:
     void showError(const std::string& text);
