@@ -107,7 +107,8 @@ private slots:
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
         QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
-                                       "Hakkında     "}));
+                                       "Ürün Bayi Fiyat Eşleştirmesi", "Banka Hesap Kodu    ",
+                                       "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı", "Kasa Kodu", "Hakkında     "}));
         QVERIFY(!action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
         QCOMPARE(w.openScreen("ftrans"), nullptr);
