@@ -105,8 +105,7 @@ FaturaWindow::FaturaWindow(const ScreenContext& context, QWidget* parent)
     setModel(std::make_unique<FaturaEkrani>(ui(), context.clock, context.folder, context.settings, *logo_),
              &FaturaEkrani::invoiceList, [this](std::size_t row, bool ticked) { model().satirIsaretle(row, ticked); });
     // The invoices get more of the height than the lines of one of them.
-    addBelow(makeLineDisplay(), 2);
-    static_cast<QBoxLayout*>(layout())->setStretchFactor(&listFrame(), 3);
+    addBelow(makeLineDisplay(), 3, 2);
     connectChoices();
     connectList();
     model().setCompanyListOpener([this] { c3_->showPopup(); });
