@@ -179,8 +179,12 @@ TEST(ReadmeExamples, EveryBatchCommandIsShownOnTheSamples) {
             return std::any_of(command.options.begin(), command.options.end(),
                                [&](const OptionSpec& o) { return o.name == option; });
         };
-        if (declares("--list")) EXPECT_TRUE(shown(false)) << "no listing example of " << command.name;
-        if (declares("-o")) EXPECT_TRUE(shown(true)) << "no writing example of " << command.name;
+        if (declares("--list")) {
+            EXPECT_TRUE(shown(false)) << "no listing example of " << command.name;
+        }
+        if (declares("-o")) {
+            EXPECT_TRUE(shown(true)) << "no writing example of " << command.name;
+        }
     }
 }
 
