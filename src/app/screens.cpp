@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/screen_registry.h"
+#include "logodb/sql_baglanti_window.h"
 #include "transfer/cards/cari_window.h"
 #include "transfer/stock/stok_window.h"
 #include "transfer/vouchers/cari_fis_window.h"
@@ -12,6 +13,7 @@ void registerScreens(ScreenRegistry& registry) {
     registry.add("crtrans", [](const ScreenContext& c, QWidget* parent) { return new CariWindow(c, parent); });
     registry.add("crtfisrans", [](const ScreenContext& c, QWidget* parent) { return new CariFisWindow(c, parent); });
     registry.add("stkkart", [](const ScreenContext& c, QWidget* parent) { return new StokWindow(c, parent); });
+    registry.add("sqbag", [](const ScreenContext& c, QWidget* parent) { return new SqlBaglantiWindow(c, nullptr, parent); });
     registry.add("hkn", [](const ScreenContext&, QWidget* parent) { return new AboutBox(parent); });
 }
 

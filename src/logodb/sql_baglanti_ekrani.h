@@ -35,7 +35,8 @@ public:
     static constexpr const char* kCloseButton = "Kapat";
     // A named instance (host\INSTANCE) makes FreeTDS ask the browser service
     // first, which takes about 16 seconds whatever the time-out.
-    static constexpr const char* kInstanceNote = "SUNUCU\\ÖRNEK biçiminde bir ad bağlantıyı 16 saniye kadar geciktirebilir";
+    static constexpr const char* kInstanceNote =
+        "SUNUCU\\ÖRNEK biçimindeki bir sunucuya FreeTDS ile bağlanmak yaklaşık 16 saniye sürer";
 
     enum class Renk { Yok, Yesil, Kirmizi };  // Label6's background: none, (0,255,0), (255,0,0)
 

@@ -106,7 +106,7 @@ private slots:
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
         QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
-                                       "Hakkında     "}));
+                                       "Sql Server Bağlantı", "Hakkında     "}));
         QVERIFY(!action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
         QCOMPARE(w.openScreen("ftrans"), nullptr);
