@@ -55,7 +55,9 @@ SqlBaglantiWindow::SqlBaglantiWindow(const ScreenContext& context, const ListMod
     setWindowTitle(qt(SqlBaglantiEkrani::kCaption));
     p1_ = makeProgressBar(*this);
     p1_->setObjectName(QStringLiteral("p1"));
-    ui_ = std::make_unique<RepaintingUi>(context.makeUi(*this, *p1_), *this);
+    ui_ = std::make_unique<RepaintingUi>(context.makeUi(*this, *p1_), *this, [this] {
+        if (busy_) showModelState();
+    });
     model_ = std::make_unique<SqlBaglantiEkrani>(
         *ui_, context.folder, connectLogoDatabase, customers, [this] { renewProgramConnection(); },
         [this] { closeAsked_ = true; });
@@ -101,6 +103,7 @@ QGroupBox* SqlBaglantiWindow::buildSettingsFrame() {
     auto* note = new QLabel(qt(SqlBaglantiEkrani::kInstanceNote), frame);
     note->setObjectName(QStringLiteral("instanceNote"));
     note->setWordWrap(true);
+    note->setContentsMargins(0, 3, 0, 0);
     note->setMinimumWidth(250);
     note->setMaximumWidth(300);
     note->setStyleSheet(QStringLiteral("color: #555555;"));
@@ -209,7 +212,7 @@ void SqlBaglantiWindow::showModelState() {
     c1_->setCurrentText(qt(model_->c1.text));
     label6_->setText(qt(model_->label6()));
     label6_->setStyleSheet(stateColour(model_->label6Renk()));
-    updateButton_->setEnabled(model_->guncellemeEtkin());
+    updateButton_->setEnabled(!busy_ && model_->guncellemeEtkin());
     fr1_->setVisible(model_->fr1Gorunur());
     fr2_->setVisible(model_->fr2Gorunur());
 }

@@ -5,10 +5,12 @@
 
 namespace kavrel {
 
-RepaintingUi::RepaintingUi(std::unique_ptr<Ui> inner, QWidget& window) : inner_(std::move(inner)), window_(&window) {}
+RepaintingUi::RepaintingUi(std::unique_ptr<Ui> inner, QWidget& window, std::function<void()> beforeMessage)
+    : inner_(std::move(inner)), window_(&window), beforeMessage_(std::move(beforeMessage)) {}
 
 MessageAnswer RepaintingUi::message(const std::string& text, const std::string& title, MessageIcon icon,
                                     MessageButtons buttons) {
+    if (beforeMessage_) beforeMessage_();
     return inner_->message(text, title, icon, buttons);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "common/ui_port.h"
@@ -18,7 +19,9 @@ namespace kavrel {
 // disabled meanwhile, so the input let through cannot start a second run.
 class RepaintingUi : public Ui {
 public:
-    RepaintingUi(std::unique_ptr<Ui> inner, QWidget& window);
+    // beforeMessage runs before each message box, so the window can first
+    // show the state the message speaks of.
+    RepaintingUi(std::unique_ptr<Ui> inner, QWidget& window, std::function<void()> beforeMessage = {});
 
     MessageAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
                           MessageButtons buttons) override;
@@ -35,6 +38,7 @@ public:
 private:
     std::unique_ptr<Ui> inner_;
     QPointer<QWidget> window_;
+    std::function<void()> beforeMessage_;
     long long maximum_ = 0;
     long long lastPercent_ = -1;
 };

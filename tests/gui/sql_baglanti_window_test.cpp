@@ -144,6 +144,30 @@ private slots:
         QVERIFY(!button(w, "chameleonButton2")->isEnabled());
     }
 
+    void theStateLabelIsShownBeforeTheMessageAboutIt() {
+        bed.dir.write("sqlbaglan.vyk", db->settingsFile("3- BAYI"));
+        ScreenContext context = bed.context();
+        QStringList labelsAtMessages;
+        context.makeUi = [&](QWidget& screen, QProgressBar&) -> std::unique_ptr<Ui> {
+            struct Recording : test::FakeUi {
+                QWidget* screen = nullptr;
+                QStringList* labels = nullptr;
+                MessageAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
+                                      MessageButtons buttons) override {
+                    *labels << screen->findChild<QLabel*>(QStringLiteral("Label6"))->text();
+                    return FakeUi::message(text, title, icon, buttons);
+                }
+            };
+            auto ui = std::make_unique<Recording>();
+            ui->screen = &screen;
+            ui->labels = &labelsAtMessages;
+            return ui;
+        };
+        SqlBaglantiWindow w(context, nullptr);
+        click(w, "chameleonButton1");
+        QCOMPARE(labelsAtMessages, QStringList({"SQL Bağlantı Var"}));
+    }
+
     void saveStoresTheFieldsRenewsTheProgramConnectionAndCloses() {
         ScreenContext context = bed.context();
         std::vector<SettingsChange> changes;
