@@ -43,7 +43,8 @@ public:
     using Connector = LogoBaglantisi::Connector;
 
     // customers: the card screen's list the update acts on (none from the
-    // main menu); onSaved: the invoice screen's reconnection; close: closes the window.
+    // main menu); onSaved: renews the program's Logo connection, which the
+    // invoice screen uses; close: closes the window.
     SqlBaglantiEkrani(Ui& ui, ProgramFolder folder, Connector connector, const ListModel* customers,
                       std::function<void()> onSaved, std::function<void()> close);
 
