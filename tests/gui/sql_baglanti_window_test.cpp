@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(changes.size(), std::size_t{1});
     }
 
+    void savingWithoutPasswordLeavesTheProgramWithoutConnection() {
+        bed.dir.write("sqlbaglan.vyk", db->settingsFile("3- BAYI"));
+        ScreenContext context = bed.context();
+        SqlBaglantiWindow w(context, nullptr);
+        w.show();
+        child<QLineEdit>(w, "Text3")->clear();
+        click(w, "chameleonButton7");
+        // The screen takes an empty password; the program's connection needs all five lines.
+        QCOMPARE(test::readBytes(bed.dir.file("sqlbaglan.vyk")),
+                 "yerel\r\nsa\r\n\r\n" + db->path() + "\r\n3- BAYI\r\nSQLite3\r\n");
+        QCOMPARE(bed.ui.messages.size(), std::size_t{1});
+        QCOMPARE(bed.ui.lastMessage().text, std::string("Bağlantı Bilgilerinde Eksikler Var..."));
+        QCOMPARE(bed.ui.lastMessage().title, std::string("Dikkat"));
+        QCOMPARE(bed.ui.lastMessage().icon, MessageIcon::Error);
+        QVERIFY(!context.logo->connected());
+        QVERIFY(!w.isVisible());
+    }
+
     void theCardScreensUpdateWritesItsTitlesIntoTheFirm() {
         db->addCard("LG_003_CLCARD", "12000345", "ESKİ", "0");
         db->addCard("LG_003_CLCARD", "12000346", "ESKİ", "0");
