@@ -11,6 +11,7 @@
 #include "app/turkish_texts.h"
 #include "common/clock.h"
 #include "common/save_lock.h"
+#include "ui/caption_room.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     kavrel::setLockHolder(kavrel::LockHolder::DesktopProgram);
 
     kavrel::useTurkishQtTexts(app);
+    kavrel::useCaptionRoomStyle();
     kavrel::SystemClock clock;
     kavrel::ProgramSettings settings;
     kavrel::ScreenRegistry screens;

@@ -97,6 +97,84 @@ TEST_F(CariEkraniTest, FileThatIsNotTextIsRefusedByName) {
                                          dir.file("tahsilat.xlsx") + " (NUL karakteri içeriyor)");
 }
 
+TEST_F(CariEkraniTest, ADroppedFileIsReadAsIfChosenInTheOpenDialog) {
+    std::filesystem::create_directories(dir.file("gelen"));
+    const std::string dropped = dir.file("gelen/MUSTERI.TXT");
+    std::filesystem::copy_file(test::fixture("cards/musteri.txt"), dropped);
+    ASSERT_TRUE(screen.dosyaAc(dropped));
+    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_EQ(screen.selectedFile(), dropped);
+    EXPECT_EQ(screen.l1().rowCount(), 6u);
+    EXPECT_EQ(screen.l1().cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
+    EXPECT_EQ(screen.rowCountText(), "6");
+
+    // The open dialog then starts where the dropped file came from, with its name.
+    screen.cariDosyasiAc();
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, dir.file("gelen"));
+    EXPECT_EQ(ui.dialogs.back().request.proposedName, "MUSTERI.TXT");
+}
+
+TEST_F(CariEkraniTest, ADroppedFileOfAnotherKindOrAFolderIsRefused) {
+    ASSERT_TRUE(readFixture());
+    const struct {
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {dir.write("tahsilat.xlsx", "PK"), "tahsilat.xlsx bu ekranda okunamaz; bu ekran *.txt dosyalarını okur."},
+        {dir.path(), dir.path() + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
+        {dir.file("yok.txt"), dir.file("yok.txt") + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(screen.dosyaAc(c.path)) << c.path;
+        EXPECT_EQ(ui.lastMessage().text, c.said);
+        EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+        EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Warning);
+        EXPECT_EQ(screen.l1().rowCount(), 6u);  // the list read before stays
+        EXPECT_EQ(screen.selectedFile(), test::fixture("cards/musteri.txt"));
+    }
+}
+
+TEST_F(CariEkraniTest, DialogsStartInTheFoldersUsedLastOnTheScreen) {
+    ASSERT_TRUE(readFixture());
+    screen.cariDosyasiAc();  // cancelled
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder,
+              std::filesystem::path(test::fixture("cards/musteri.txt")).parent_path().string());
+
+    std::filesystem::create_directories(dir.file("cikti"));
+    ui.fileAnswers.push_back(dir.file("cikti/cari"));
+    ASSERT_TRUE(screen.logoXmlKaydet());
+    screen.logoXmlKaydet();  // cancelled
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, dir.file("cikti"));
+
+    // A configured folder comes before the one used last.
+    locations.xc = "/cari-xml";
+    locations.xf = "/fatura-xml";
+    screen.logoXmlKaydet();
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
+}
+
+TEST(FileFilter, FileNamesFitTheDialogPatterns) {
+    const struct {
+        const char* name;
+        const char* filter;
+        bool fits;
+    } cases[] = {
+        {"musteri.txt", "Text Dosyaları (txt)|*.txt", true},
+        {"MUSTERI.TXT", "Text Dosyaları (txt)|*.txt", true},
+        {"musteri.txt.bak", "Text Dosyaları (txt)|*.txt", false},
+        {"txt", "Text Dosyaları (txt)|*.txt", false},
+        {"tahsilat.xls", "Exel Dosyaları (xlsx)|*.xlsx;*.xls", true},
+        {"tahsilat.XLSX", "Exel Dosyaları (xlsx)|*.xlsx;*.xls", true},
+        {"tahsilat.xlsm", "Exel Dosyaları (xlsx)|*.xlsx;*.xls", false},
+        {"f1.bif", "Fatura|f?.bif", true},
+        {"f12.bif", "Fatura|f?.bif", false},
+        {"iade.xml", "Fatura|*.bif|İade|*.xml", true},
+        {"her.sey", "Tüm Dosyalar", true},
+        {"her.sey", "Tüm Dosyalar|*.*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitsFileFilter(c.name, c.filter), c.fits) << c.name << " " << c.filter;
+}
+
 TEST_F(CariEkraniTest, SavesTheDocumentByteForByte) {
     ASSERT_TRUE(readFixture());
     ui.fileAnswers.push_back(dir.file("cari"));

@@ -202,6 +202,38 @@ TEST_F(CariFisEkraniTest, SelectAllTicksAndUnticksEveryRow) {
     EXPECT_EQ(screen.l1().checkedCount(), 0u);
 }
 
+TEST_F(CariFisEkraniTest, ADroppedWorkbookIsReadLikeOneChosenInTheDialog) {
+    screen.setSayfaAdi("Tahsilat");
+    const std::string text = dir.write("tahsilat.txt", "1250,5\r\n");
+    EXPECT_FALSE(screen.dosyaAc(text));
+    EXPECT_EQ(ui.lastMessage().text, "tahsilat.txt bu ekranda okunamaz; bu ekran *.xlsx, *.xls dosyalarını okur.");
+    EXPECT_TRUE(screen.l1().empty());
+
+    ASSERT_TRUE(screen.dosyaAc(test::fixture("vouchers/tahsilat.xls")));
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(screen.l1().rowCount(), 3u);
+    EXPECT_EQ(screen.l1().cell(0, 5), "NT000042");
+    EXPECT_EQ(screen.kasaSayaci(), 44);
+    EXPECT_EQ(screen.rowCountText(), "3");
+}
+
+TEST_F(CariFisEkraniTest, SelectAllFollowsTheRows) {
+    screen.setTumunuSec(true);
+    EXPECT_FALSE(screen.tumunuSec());  // nothing to tick in an empty list
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    EXPECT_TRUE(screen.tumunuSec());
+    screen.satirIsaretle(1, false);
+    EXPECT_FALSE(screen.tumunuSec());
+    screen.satirIsaretle(1, true);
+    EXPECT_TRUE(screen.tumunuSec());
+
+    // A new read brings unticked rows, and the box with them.
+    ASSERT_TRUE(readBook());
+    EXPECT_EQ(screen.l1().checkedCount(), 0u);
+    EXPECT_FALSE(screen.tumunuSec());
+}
+
 TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgain) {
     ASSERT_TRUE(readBook());
     screen.setTumunuSec(true);

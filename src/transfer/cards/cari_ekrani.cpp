@@ -20,9 +20,16 @@ void CariEkrani::showError(const std::string& text) {
 }
 
 bool CariEkrani::cariDosyasiAc() {
-    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", "Text Dosyaları (txt)|*.txt");
+    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", kOpenFilter);
     if (!path) return false;
     selectedFile_ = *path;
+    return caridosyasikoku();
+}
+
+bool CariEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
     return caridosyasikoku();
 }
 

@@ -15,7 +15,9 @@ StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, Program
       folder_(std::move(folder)),
       settings_(settings),
       dialogs_(ui, folder_, settings.locations),
-      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {}
+      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {
+    l1_.setNumberColumns({0, 4, 5});  // Sıra, Birim Çarpanı, Kdv
+}
 
 void StokEkrani::follow(SettingsChange what) {
     if (what == SettingsChange::StockSpecialCodes) ozkodyukle();
@@ -45,9 +47,16 @@ void StokEkrani::ozelKodSec(std::size_t box, std::size_t entry) { ozelKodlar_.at
 bool StokEkrani::ozelKodYaz(std::size_t box, std::string_view code) { return ozelKodlar_.at(box).chooseCode(code); }
 
 bool StokEkrani::stokDosyasiAc() {
-    const auto path = dialogs_.chooseInput(kOpenDialogTitle, "Text Dosyaları (txt)|*.txt");
+    const auto path = dialogs_.chooseInput(kOpenDialogTitle, kOpenFilter);
     if (!path) return false;
     selectedFile_ = *path;
+    return stokdosyasikoku();
+}
+
+bool StokEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
     return stokdosyasikoku();
 }
 

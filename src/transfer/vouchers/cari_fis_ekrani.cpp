@@ -71,7 +71,9 @@ CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, P
       dialogs_(ui, folder_, settings.locations),
       followed_(settings.changes.subscribe([this](SettingsChange what) {
           if (what == SettingsChange::CashRegisterCode) kasaKodu_ = settings_.kasaKodu;
-      })) {}
+      })) {
+    l1_.setNumberColumns({0, 4});  // SIRA, TUTAR
+}
 
 void CariFisEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
@@ -106,6 +108,13 @@ bool CariFisEkrani::tahsilatDosyasiAc() {
     return exeloku();
 }
 
+bool CariFisEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
+    return exeloku();
+}
+
 bool CariFisEkrani::exeloku() {
     l1_.clear();
     SheetRows sheet;
@@ -133,6 +142,7 @@ bool CariFisEkrani::exeloku() {
         }
     }
     rowCountText_ = std::to_string(l1_.rowCount());
+    followRows();
     if (!read) showError(read.message());
     return read.isOk();
 }
@@ -145,12 +155,17 @@ std::string CariFisEkrani::tarihayarla(std::string_view text) {
     return twoDigitPart(parts[1]) + "." + twoDigitPart(parts[0]) + "." + std::string(parts[2]);
 }
 
-void CariFisEkrani::satirIsaretle(std::size_t row, bool checked) { l1_.setChecked(row, checked); }
+void CariFisEkrani::satirIsaretle(std::size_t row, bool checked) {
+    l1_.setChecked(row, checked);
+    followRows();
+}
 
 void CariFisEkrani::setTumunuSec(bool checked) {
-    tumunuSec_ = checked;
     l1_.setAllChecked(checked);
+    followRows();
 }
+
+void CariFisEkrani::followRows() { tumunuSec_ = !l1_.empty() && l1_.checkedCount() == l1_.rowCount(); }
 
 bool CariFisEkrani::kasaNakitXmlKaydet() {
     if (l1_.empty()) {
