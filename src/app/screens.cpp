@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/screen_registry.h"
+#include "logodb/sql_baglanti_window.h"
 #include "settings/tek_deger_window.h"
 #include "settings/urun_formu_window.h"
 #include "transfer/cards/cari_window.h"
@@ -21,6 +22,7 @@ void registerScreens(ScreenRegistry& registry) {
     registry.add("stbrmset", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::BirimSeti, parent); });
     registry.add("kdvmua", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KdvMuafiyeti, parent); });
     registry.add("kasakod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KasaKodu, parent); });
+    registry.add("sqbag", [](const ScreenContext& c, QWidget* parent) { return new SqlBaglantiWindow(c, nullptr, parent); });
     registry.add("hkn", [](const ScreenContext&, QWidget* parent) { return new AboutBox(parent); });
 }
 

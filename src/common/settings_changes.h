@@ -15,6 +15,7 @@ enum class SettingsChange {
     BankCode,
     UnitSet,
     ExemptionTexts,
+    SqlConnection,  // sqlbaglan.vyk saved and the program's Logo connection renewed from it
 };
 
 // The "settings changed" notification of the running program: settings

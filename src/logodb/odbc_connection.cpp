@@ -1,10 +1,33 @@
 #include "logodb/odbc_connection.h"
 
+#include <locale.h>
 #include <sql.h>
 #include <sqlext.h>
 
 namespace kavrel {
 namespace {
+
+// The driver manager and the drivers compare keywords with strcasecmp, which
+// under a Turkish locale (the desktop program's) does not take "Driver" for
+// "DRIVER": I and i are not a case pair there, and no connection could be
+// opened. While one lives, this thread's ODBC calls run in the C locale.
+class CLocale {
+public:
+    CLocale() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_ != static_cast<locale_t>(nullptr)) previous_ = uselocale(c_);
+    }
+    ~CLocale() {
+        if (c_ == static_cast<locale_t>(nullptr)) return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = LC_GLOBAL_LOCALE;
+};
 
 OdbcDiagnostics diagnosticsOf(SQLSMALLINT type, SQLHANDLE handle) {
     OdbcDiagnostics d;
@@ -125,10 +148,14 @@ struct OdbcConnection::Handles {
 
 OdbcConnection::OdbcConnection(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 
-OdbcConnection::~OdbcConnection() = default;
+OdbcConnection::~OdbcConnection() {
+    const CLocale c;
+    handles_.reset();
+}
 
 std::unique_ptr<OdbcConnection> OdbcConnection::open(const std::string& connectionString,
                                                      OdbcDiagnostics& diagnostics) {
+    const CLocale c;
     auto h = std::make_unique<Handles>();
     if (!h->allocate()) {
         diagnostics = {"ODBC sürücü yöneticisi başlatılamadı", ""};
@@ -152,6 +179,7 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const std::string& connecti
 }
 
 Status OdbcConnection::query(const std::string& sql, const std::vector<std::string>& params, SqlResult& result) {
+    const CLocale c;
     result = {};
     Statement st(handles_->dbc);
     if (st.handle() == SQL_NULL_HSTMT) return Status::fail(diagnosticsOf(SQL_HANDLE_DBC, handles_->dbc).text);
@@ -173,6 +201,7 @@ Status OdbcConnection::query(const std::string& sql, const std::vector<std::stri
 
 Status OdbcConnection::execute(const std::string& sql, const std::vector<std::string>& params,
                                long long& rowsAffected) {
+    const CLocale c;
     rowsAffected = 0;
     Statement st(handles_->dbc);
     if (st.handle() == SQL_NULL_HSTMT) return Status::fail(diagnosticsOf(SQL_HANDLE_DBC, handles_->dbc).text);
@@ -183,6 +212,7 @@ Status OdbcConnection::execute(const std::string& sql, const std::vector<std::st
 }
 
 std::vector<std::string> installedOdbcDrivers() {
+    const CLocale c;
     std::vector<std::string> drivers;
     SQLHENV env = SQL_NULL_HENV;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return drivers;

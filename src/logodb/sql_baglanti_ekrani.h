@@ -35,14 +35,16 @@ public:
     static constexpr const char* kCloseButton = "Kapat";
     // A named instance (host\INSTANCE) makes FreeTDS ask the browser service
     // first, which takes about 16 seconds whatever the time-out.
-    static constexpr const char* kInstanceNote = "SUNUCU\\ÖRNEK biçiminde bir ad bağlantıyı 16 saniye kadar geciktirebilir";
+    static constexpr const char* kInstanceNote =
+        "SUNUCU\\ÖRNEK biçimindeki bir sunucuya FreeTDS ile bağlanmak yaklaşık 16 saniye sürer";
 
     enum class Renk { Yok, Yesil, Kirmizi };  // Label6's background: none, (0,255,0), (255,0,0)
 
     using Connector = LogoBaglantisi::Connector;
 
     // customers: the card screen's list the update acts on (none from the
-    // main menu); onSaved: the invoice screen's reconnection; close: closes the window.
+    // main menu); onSaved: renews the program's Logo connection, which the
+    // invoice screen uses; close: closes the window.
     SqlBaglantiEkrani(Ui& ui, ProgramFolder folder, Connector connector, const ListModel* customers,
                       std::function<void()> onSaved, std::function<void()> close);
 

@@ -63,7 +63,9 @@ QtUi::QtUi(QWidget& owner, QProgressBar& progress) : owner_(&owner), progress_(&
 MessageAnswer QtUi::message(const std::string& text, const std::string& title, MessageIcon icon,
                             MessageButtons buttons) {
     const bool question = buttons == MessageButtons::YesNo;
-    QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+    // A message without a title of its own (a driver's error) carries the program's name.
+    QMessageBox box(qtIcon(icon), QString::fromStdString(title.empty() ? kProgramTitle : title),
+                    QString::fromStdString(text),
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_);
     if (question) {
         box.setDefaultButton(QMessageBox::Yes);

@@ -6,6 +6,7 @@
 #include "common/clock.h"
 #include "common/program_folder.h"
 #include "common/ui_port.h"
+#include "logodb/logo_baglantisi.h"
 #include "settings/program_settings.h"
 
 class QProgressBar;
@@ -23,6 +24,10 @@ struct ScreenContext {
     ProgramFolder folder;
     ProgramSettings& settings;  // shared by every screen for the whole run, with its change notification
     UiFactory makeUi;
+    // The program's Logo connection, opened from sqlbaglan.vyk: the invoice
+    // screen's lookups use it and the SQL Server screen's save renews it.
+    // Copies of the context share it; a context made without one gets its own.
+    std::shared_ptr<LogoBaglantisi> logo = std::make_shared<LogoBaglantisi>();
 };
 
 // The factory of the desktop program: real message boxes and file dialogs.

@@ -111,10 +111,18 @@ private slots:
         QCOMPARE(bed.ui.lastMessage().icon, MessageIcon::Warning);
     }
 
-    void updateWithRowsWaitsForTheSqlServerScreen() {
+    void updateWithRowsOpensTheSqlServerScreen() {
         CariWindow w(bed.context());
         readFixture(w);
-        QVERIFY(!button(w, "chameleonButton3")->isEnabled());
+        QVERIFY(button(w, "chameleonButton3")->isEnabled());
+        QString screen;
+        test::whenModalOpens([&](QWidget* dialog) {
+            screen = dialog->objectName();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("chameleonButton8")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button(w, "chameleonButton3"), Qt::LeftButton);
+        QCOMPARE(screen, QStringLiteral("sqlbaglanti"));
+        QVERIFY(bed.ui.messages.empty());
 
         CariWindow withScreen(bed.context());
         int opened = 0;

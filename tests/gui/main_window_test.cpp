@@ -108,7 +108,8 @@ private slots:
                 if (entry->isEnabled()) enabled << entry->text();
         QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Fatura Aktarım     ",
                                        "Stok Kart Aktarımı   ", "Ürün Bayi Fiyat Eşleştirmesi", "Banka Hesap Kodu    ",
-                                       "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı", "Kasa Kodu", "Hakkında     "}));
+                                       "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı", "Kasa Kodu", "Sql Server Bağlantı",
+                                       "Hakkında     "}));
         QVERIFY(action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
         QCOMPARE(w.openScreen("ststatu1"), nullptr);

@@ -103,6 +103,24 @@ private slots:
         QCOMPARE(icon, buttons == int(MessageButtons::Ok) ? QMessageBox::Warning : QMessageBox::Question);
     }
 
+    void aMessageWithoutTitleCarriesTheProgramsName() {
+        QWidget screen;
+        QProgressBar bar(&screen);
+        QtUi ui(screen, bar);
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        test::whenModalOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            icon = box->icon();
+            QTest::keyClick(box, Qt::Key_Enter);
+        });
+        ui.message("[unixODBC] bağlantı kurulamadı", "", MessageIcon::None, MessageButtons::Ok);
+        QCOMPARE(title, QString::fromUtf8(kProgramCaption));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+    }
+
     void qtUiFileDialogsStartWhereTheyAreTold() {
         test::TempFolder dir;
         const std::string file = dir.write("txt/musteri.txt", "0112000345ACME\r\n");

@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <thread>
 
 #include "logodb/logo_connection.h"
+#include "logodb/logo_firm.h"
+#include "logodb/logo_test_database.h"
 #include "testsupport/temp_folder.h"
 
 namespace kavrel {
@@ -75,6 +78,28 @@ TEST(LogoConnection, AMissingSqliteFileIsNotCreated) {
     EXPECT_FALSE(connection);
     EXPECT_NE(st.message().find("yok.db"), std::string::npos) << st.message();
     EXPECT_EQ(::access(dir.file("yok.db").c_str(), F_OK), -1);
+}
+
+// The desktop program runs in the user's locale. Under a Turkish one I and i
+// are no case pair, and the driver manager compares its keywords ("Driver")
+// without regard to case.
+TEST(LogoConnection, ConnectsAndQueriesUnderATurkishLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) GTEST_SKIP() << "the tr_TR.UTF-8 locale is not installed";
+    test::TempFolder dir;
+    const test::LogoTestDatabase db(dir.file("logo.db"));
+    db.addFirms({{1, "MERKEZ"}, {3, "BAYİ"}});
+    std::unique_ptr<SqlConnection> connection;
+    const Status st = connectLogoDatabase(db.settings(), connection);
+    std::vector<std::string> firms;
+    const bool listed = st.isOk() && firmayukle(*connection, firms);
+    const std::vector<std::string> drivers = installedOdbcDrivers();
+    connection.reset();
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_TRUE(st.isOk()) << st.message();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(firms, (std::vector<std::string>{"1- MERKEZ", "3- BAYİ"}));
+    EXPECT_NE(std::find(drivers.begin(), drivers.end(), "SQLite3"), drivers.end());
 }
 
 // A socket on loopback that accepts connections and never says a word, like

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "logodb/sql_baglanti_window.h"
 #include "ui/screen_look.h"
 
 namespace kavrel {
@@ -10,6 +11,11 @@ CariWindow::CariWindow(const ScreenContext& context, QWidget* parent)
     : ScreenWindow(context, {"cr", CariEkrani::kCaption, CariEkrani::kListFrame, CariEkrani::kStatusLabel}, parent) {
     addButtons();
     setModel(std::make_unique<CariEkrani>(ui(), context.clock, context.folder, context.settings.locations));
+    // The SQL Server screen opened from here updates the titles of this list.
+    model().setSqlScreenOpener([this, context] {
+        SqlBaglantiWindow screen(context, &model().l1(), this);
+        screen.exec();
+    });
     load();
 }
 

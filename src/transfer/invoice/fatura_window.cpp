@@ -98,7 +98,7 @@ void showDay(QDateEdit& edit, const DateTime& day) {
 
 FaturaWindow::FaturaWindow(const ScreenContext& context, QWidget* parent)
     : ScreenWindow(context, {"fat", FaturaEkrani::kCaption, kListFrame, kStatusLabel}, parent),
-      logo_(std::make_unique<LogoBaglantisi>()) {
+      logo_(context.logo ? context.logo : std::make_shared<LogoBaglantisi>()) {
     addButtons();
     addAbove(makeChoices());
     addListControls();
@@ -114,6 +114,11 @@ FaturaWindow::FaturaWindow(const ScreenContext& context, QWidget* parent)
     model().setDefinitionsListener([this] { showChoices(); });
     load();
     connectLogo(context.folder);
+    // The SQL Server screen renews the program's connection when it saves;
+    // the state label follows.
+    sqlFollowed_ = context.settings.changes.subscribe([this](SettingsChange what) {
+        if (what == SettingsChange::SqlConnection) showSqlState();
+    });
 }
 
 FaturaWindow::~FaturaWindow() = default;
@@ -285,7 +290,7 @@ bool FaturaWindow::eventFilter(QObject* watched, QEvent* event) {
     return ScreenWindow::eventFilter(watched, event);
 }
 
-// The screen's own Logo connection, opened once as the screen loads.
+// The program's Logo connection, opened again from sqlbaglan.vyk as the screen loads.
 void FaturaWindow::connectLogo(const ProgramFolder& folder) {
     logo_->sqlyukle(folder, ui());
     showSqlState();

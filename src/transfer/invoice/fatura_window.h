@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/settings_changes.h"
 #include "logodb/logo_baglantisi.h"
 #include "transfer/invoice/fatura_ekrani.h"
 #include "ui/screen_window.h"
@@ -63,7 +64,7 @@ private:
     void act(Event event);
 
     // Before the model, which asks it for the e-invoice flags.
-    std::unique_ptr<LogoBaglantisi> logo_;
+    std::shared_ptr<LogoBaglantisi> logo_;  // the program's, shared by every screen
     std::unique_ptr<ListTableModel> lines_;  // l2's adapter; lets go of l2 before the model goes
 
     QLabel* bar1_ = nullptr;
@@ -75,6 +76,7 @@ private:
     QCheckBox *kdvuygula_ = nullptr, *ekvrg_ = nullptr, *ekvergikdv_ = nullptr, *check1_ = nullptr, *check2_ = nullptr;
     QDateEdit *d1_ = nullptr, *d2_ = nullptr;
     QLabel* sqlState_ = nullptr;
+    SettingsChanges::Subscription sqlFollowed_;  // last: ends before the widgets it uses
 };
 
 }  // namespace kavrel
