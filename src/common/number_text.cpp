@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kavrel {
 namespace {
@@ -18,11 +19,30 @@ struct Decimal {
     bool negative = false;
 };
 
+// The value in scientific form rounded to a number of significant digits.
+// The shortest form that reads back as the value is much cheaper to make and,
+// when it has no more digits than asked for, is that rounding: the value lies
+// within half a unit in its last binary place of it, far less than half a
+// unit in the fifteenth decimal place, so rounding cannot leave it (only its
+// trailing zeros differ, which the caller drops). Subnormal values have too
+// few binary places for that, and a float's seven digits are too close to its
+// precision; they take the slow way.
+std::to_chars_result scientificDigits(char* text, double magnitude, int significantDigits) {
+    constexpr std::size_t kSize = 64;
+    if (significantDigits == 15 && (magnitude == 0 || magnitude >= std::numeric_limits<double>::min())) {
+        const auto shortest = std::to_chars(text, text + kSize, magnitude, std::chars_format::scientific);
+        int digits = 0;
+        for (const char* p = text; p < shortest.ptr && *p != 'e'; ++p)
+            if (*p != '.') ++digits;
+        if (digits <= significantDigits) return shortest;
+    }
+    return std::to_chars(text, text + kSize, magnitude, std::chars_format::scientific, significantDigits - 1);
+}
+
 void toDecimal(double value, int significantDigits, Decimal& d) {
     d.negative = std::signbit(value);
     char text[64];
-    const auto written =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, significantDigits - 1);
+    const auto written = scientificDigits(text, std::fabs(value), significantDigits);
     const char* p = text;
     char digits[32];
     std::size_t count = 0;
