@@ -217,6 +217,32 @@ std::string shortOf(double value, int significantDigits) {
     return std::string(text, writeShort(text, value, significantDigits, ','));
 }
 
+constexpr std::size_t kNoDecimalLimit = 1000;
+
+// Whether the text of a double, rounded to fifteen digits and then to
+// `decimals` places, reads back as the value itself: when its shortest form
+// has at most fifteen digits (see scientificDigits) and no more decimals than
+// that, neither rounding changes it, and the shortest form reads back exactly.
+bool shortestFits(double value, std::size_t decimals) {
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || (magnitude != 0 && magnitude < std::numeric_limits<double>::min())) return false;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    int digits = 0;
+    const char* p = text;
+    for (; p < written.ptr && *p != 'e'; ++p)
+        if (*p != '.') ++digits;
+    if (digits > 15) return false;
+    int exponent = 0;
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    std::from_chars(p, written.ptr, exponent);
+    if (negative) exponent = -exponent;
+    const int fractionDigits = digits - 1 - exponent;
+    return fractionDigits <= 0 || static_cast<std::size_t>(fractionDigits) <= decimals;
+}
+
 }  // namespace
 
 std::string formatNumber(double value, std::string_view pattern) { return formatted(value, 15, pattern); }
@@ -244,6 +270,7 @@ std::size_t writeShortText(char* out, double value, char separator) { return wri
 std::size_t writeShortText(char* out, float value, char separator) { return writeShort(out, value, 7, separator); }
 
 double roundedNumber(double value, NumberPattern pattern) {
+    if (shortestFits(value, pattern.decimals)) return value == 0 ? 0.0 : value;  // the text of -0 is "0"
     char text[kNumberTextSize];
     return readBack<double>(text, writeFormatted(text, value, 15, pattern, '.'));
 }
@@ -254,6 +281,7 @@ float roundedSingle(double value, NumberPattern pattern) {
 }
 
 double shortValue(double value) {
+    if (shortestFits(value, kNoDecimalLimit)) return value == 0 ? 0.0 : value;
     char text[kNumberTextSize];
     return readBack<double>(text, writeShort(text, value, 15, '.'));
 }

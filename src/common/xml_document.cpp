@@ -4,8 +4,9 @@
 
 namespace kavrel {
 namespace {
-// Large writes; the file starts its write-back as they come (AtomicFile).
-constexpr std::size_t kFlushSize = 4 << 20;
+// Large writes, one buffer reused; the file starts its write-back as they
+// come (AtomicFile).
+constexpr std::size_t kFlushSize = 2 << 20;
 constexpr std::string_view kCrLf = "\r\n";
 }  // namespace
 
@@ -21,7 +22,7 @@ Status XmlDocumentWriter::flush(bool force) {
 
 Status XmlDocumentWriter::begin(std::string_view header) {
     if (Status s = file_.open(); !s) return s;
-    pending_.reserve(kFlushSize + (kFlushSize >> 2));
+    pending_.reserve(kFlushSize + (kFlushSize >> 3));
     appendXmlDocument(pending_, header);
     return Status::ok();
 }

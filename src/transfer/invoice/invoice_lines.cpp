@@ -82,12 +82,11 @@ void fillZeros(WorkingLine& line) {
 
 }  // namespace
 
-Figure::Figure(std::string text) : number_(num(text)), text_(std::move(text)) {}
+Figure::Figure(std::string text) : text_(std::move(text)) {}
 
 Figure Figure::shortOf(double value) {
     Figure f;
     f.value_ = value;
-    f.number_ = shortValue(value);
     f.form_ = Form::Short;
     return f;
 }
@@ -95,7 +94,6 @@ Figure Figure::shortOf(double value) {
 Figure Figure::shortOf(float value) {
     Figure f;
     f.value_ = value;
-    f.number_ = shortValue(value);
     f.form_ = Form::ShortSingle;
     return f;
 }
@@ -103,10 +101,21 @@ Figure Figure::shortOf(float value) {
 Figure Figure::fixed(double value, NumberPattern pattern) {
     Figure f;
     f.value_ = value;
-    f.number_ = roundedNumber(value, pattern);
     f.form_ = Form::Fixed;
     f.pattern_ = pattern;
     return f;
+}
+
+double Figure::number() const {
+    if (numberKnown_) return number_;
+    switch (form_) {
+    case Form::Text: number_ = num(text_); break;
+    case Form::Short: number_ = shortValue(value_); break;
+    case Form::ShortSingle: number_ = shortValue(static_cast<float>(value_)); break;
+    case Form::Fixed: number_ = roundedNumber(value_, pattern_); break;
+    }
+    numberKnown_ = true;
+    return number_;
 }
 
 std::string Figure::text() const {

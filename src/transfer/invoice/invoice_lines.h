@@ -58,7 +58,8 @@ public:
     static Figure shortOf(float value);
     static Figure fixed(double value, NumberPattern pattern);
 
-    double number() const { return number_; }
+    // Worked out when first asked: most figures are only shown or written.
+    double number() const;
     // The text with "," as the separator, as the lists show it.
     std::string text() const;
     // The text with `separator`; `buffer` holds it when it has to be made.
@@ -68,7 +69,8 @@ private:
     enum class Form : unsigned char { Text, Short, ShortSingle, Fixed };
 
     double value_ = 0;
-    double number_ = 0;
+    mutable double number_ = 0;
+    mutable bool numberKnown_ = false;
     Form form_ = Form::Text;
     NumberPattern pattern_{""};
     std::string text_;
