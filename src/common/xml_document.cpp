@@ -6,7 +6,7 @@ namespace kavrel {
 namespace {
 // Large writes, one buffer reused; the file starts its write-back as they
 // come (AtomicFile).
-constexpr std::size_t kFlushSize = 2 << 20;
+constexpr std::size_t kFlushSize = 1 << 20;
 constexpr std::string_view kCrLf = "\r\n";
 }  // namespace
 
