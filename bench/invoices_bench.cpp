@@ -1,10 +1,14 @@
 // Reads a generated distributor file of N invoices with 10 lines each into
 // the invoice screen and saves every invoice, then prints the read and save
-// times, the output size and the ratio of the whole run to a plain copy of
-// the same input and output byte counts.
+// times, the output size, the ratio of the whole run to a plain copy of the
+// same input and output byte counts, and the peak memory so far.
 //
-//   invoices [N [FOLDER]]   N invoices (default 20000), files in a new
-//                           folder below FOLDER (default /tmp)
+//   invoices [--keep] [N [FOLDER]]
+//       N invoices (default: 20000, then 40000 in the same run, so the two
+//       ratios come from the same machine state), files in a new folder
+//       below FOLDER (default /tmp). --keep saves with a fixed clock and
+//       leaves the folder in place, so the documents can be compared byte for
+//       byte between builds.
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "common/clock.h"
@@ -134,12 +139,22 @@ double plainCopy(const std::string& input, std::uint64_t outputBytes, const std:
 
 double megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
-}  // namespace
+// The clock of a kept run: the same documents from every build.
+class FixedClock : public Clock {
+public:
+    DateTime now() const override { return {2024, 3, 7, 9, 5, 3}; }
+};
 
-int main(int argc, char** argv) {
-    const int invoices = argc > 1 ? std::atoi(argv[1]) : 20000;
-    std::string pattern = std::string(argc > 2 ? argv[2] : "/tmp") + "/kavrel-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+double peakMegabytes() {
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// One read and save of a generated file; false when it failed.
+bool run(int invoices, const std::string& parent, bool keep) {
+    std::string pattern = parent + "/kavrel-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return false;
     const ProgramFolder folder(pattern);
     writeSettings(folder);
     const std::string input = folder.file("fatura.bif");
@@ -147,9 +162,11 @@ int main(int argc, char** argv) {
 
     QuietUi ui;
     ui.path = input;
-    SystemClock clock;
+    SystemClock systemClock;
+    FixedClock fixedClock;
+    const Clock& clock = keep ? static_cast<const Clock&>(fixedClock) : systemClock;
     ProgramSettings settings;
-    if (!loadProgramSettings(folder, settings)) return 1;
+    if (!loadProgramSettings(folder, settings)) return false;
     GeneratedDirectory directory;
     FaturaEkrani screen(ui, clock, folder, settings, directory);
     screen.ekranYukle();
@@ -159,7 +176,7 @@ int main(int argc, char** argv) {
     const double read = Seconds(std::chrono::steady_clock::now() - start).count();
     if (screen.invoiceList().rowCount() != static_cast<std::size_t>(invoices)) {
         std::fprintf(stderr, "read %zu invoices of %d\n", screen.invoiceList().rowCount(), invoices);
-        return 1;
+        return false;
     }
 
     screen.c3Sec("MERKEZ");
@@ -170,7 +187,7 @@ int main(int argc, char** argv) {
     start = std::chrono::steady_clock::now();
     const bool saved = screen.kaydet(output);
     const double save = Seconds(std::chrono::steady_clock::now() - start).count();
-    if (!saved) return 1;
+    if (!saved) return false;
 
     const std::uint64_t invoiceBytes = std::filesystem::file_size(output);
     const std::uint64_t cashBytes = std::filesystem::file_size(folder.file("fatura-KASANAKIT.xml"));
@@ -181,7 +198,27 @@ int main(int argc, char** argv) {
     std::printf("save: %.3f s (invoice document %.1f MB, cash collections %.1f MB)\n", save, megabytes(invoiceBytes),
                 megabytes(cashBytes));
     std::printf("plain copy of the same byte counts: %.3f s\n", baseline);
-    std::printf("ratio (read + save) / plain copy: %.1f\n", (read + save) / baseline);
-    std::filesystem::remove_all(folder.root());
+    std::printf("ratio (read + save) / plain copy: %.2f\n", (read + save) / baseline);
+    std::printf("peak memory so far: %.1f MB\n", peakMegabytes());
+    if (keep) {
+        std::filesystem::remove(folder.file("kopya"));
+        std::printf("kept: %s\n", folder.root().c_str());
+    } else {
+        std::filesystem::remove_all(folder.root());
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool keep = !args.empty() && args.front() == "--keep";
+    if (keep) args.erase(args.begin());
+    const std::string parent = args.size() > 1 ? args[1] : "/tmp";
+    const std::vector<int> sizes = args.empty() ? std::vector<int>{20000, 40000} : std::vector<int>{std::atoi(args[0].c_str())};
+    for (const int invoices : sizes)
+        if (!run(invoices, parent, keep)) return 1;
     return 0;
 }

@@ -154,8 +154,21 @@ Status AtomicFile::write(std::string_view bytes) {
             return failure("Dosya yazılamadı", errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        written_ += static_cast<std::uint64_t>(n);
     }
+    startWriteBack();
     return Status::ok();
+}
+
+// The disk starts on what is written while more is made, so the sync in
+// commit() finds little left to do; commit() still syncs everything, and
+// reports what this did not.
+void AtomicFile::startWriteBack() {
+    constexpr std::uint64_t kWriteBackStep = 8 << 20;
+    if (written_ - writeBackFrom_ < kWriteBackStep) return;
+    ::sync_file_range(fd_, static_cast<off_t>(writeBackFrom_), static_cast<off_t>(written_ - writeBackFrom_),
+                      SYNC_FILE_RANGE_WRITE);
+    writeBackFrom_ = written_;
 }
 
 Status AtomicFile::commit() {

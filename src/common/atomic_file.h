@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,14 @@ public:
 private:
     Status failure(const std::string& what, int errnum);
     void discard();
+    void startWriteBack();
 
     std::string path_;
     std::string target_;  // path_ with symbolic links followed
     std::string tempPath_;
     int fd_ = -1;
+    std::uint64_t written_ = 0;
+    std::uint64_t writeBackFrom_ = 0;
     bool failed_ = false;
     std::string error_;
 };

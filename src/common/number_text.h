@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,42 @@ std::string shortText(float value);
 // allowed. Anything else is not a number.
 std::optional<double> parseNumber(std::string_view text);
 std::optional<float> parseSingle(std::string_view text);
+
+// A formatNumber pattern taken apart once, for the loops that format the
+// same pattern many times.
+struct NumberPattern {
+    static constexpr std::size_t kMaxDigits = 24;  // in either part
+
+    std::size_t decimals = 0;
+    std::size_t minWholeDigits = 0;
+
+    constexpr explicit NumberPattern(std::string_view pattern) {
+        const auto dot = pattern.find('.');
+        decimals = dot == std::string_view::npos ? 0 : pattern.size() - dot - 1;
+        for (char c : pattern.substr(0, dot))
+            if (c == '0') ++minWholeDigits;
+    }
+};
+
+// Room for any text the writers below give: the whole digits of the largest
+// double, the zeros of the smallest, a sign, a separator and the pattern.
+inline constexpr std::size_t kNumberTextSize = 400;
+
+// The writers behind formatNumber and shortText: the same text, with
+// `separator` for the decimal separator, written to `out` (at least
+// kNumberTextSize chars) without allocating; they return its length (0 for
+// non-finite values).
+std::size_t writeNumber(char* out, double value, NumberPattern pattern, char separator = ',');
+std::size_t writeNumber(char* out, float value, NumberPattern pattern, char separator = ',');
+std::size_t writeShortText(char* out, double value, char separator = ',');
+std::size_t writeShortText(char* out, float value, char separator = ',');
+
+// The values the line computations get when they write a figure as text and
+// read it back: exactly parseNumber / parseSingle of formatNumber or
+// shortText, 0 where that text is not a number, without the text.
+double roundedNumber(double value, NumberPattern pattern);  // parseNumber(formatNumber(value, p))
+float roundedSingle(double value, NumberPattern pattern);   // parseSingle(formatNumber(value, p))
+double shortValue(double value);                            // parseNumber(shortText(value))
+double shortValue(float value);                             // parseNumber(shortText(value))
 
 }  // namespace kavrel

@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -174,12 +176,16 @@ std::string encodeStateText(std::string_view utf8) {
 }
 
 void appendXmlValue(std::string& out, std::string_view utf8) {
+    const auto plain = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '&' && c != '<' &&
+               c != '>';
+    };
     for (std::size_t i = 0; i < utf8.size();) {
-        const char c = utf8[i];
-        if (static_cast<unsigned char>(c) >= 0x20 && c != '&' && c != '<' && c != '>' &&
-            static_cast<unsigned char>(c) < 0x80) {
-            out += c;
-            ++i;
+        std::size_t end = i;
+        while (end < utf8.size() && plain(utf8[end])) ++end;
+        if (end > i) {
+            out.append(utf8.substr(i, end - i));
+            i = end;
             continue;
         }
         const CodePoint cp = decodeUtf8(utf8, i);
@@ -198,27 +204,77 @@ std::string xmlValue(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// The length of the ASCII stretch at the start of text, eight bytes at a time.
+std::size_t asciiLength(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
+// The ISO-8859-9 byte of a two-byte UTF-8 letter the documents are full of
+// (Turkish letters and the rest of Latin-1 that ISO-8859-9 keeps), or 0 for
+// anything the converter has to decide.
+unsigned char iso88599Letter(unsigned char lead, unsigned char next) {
+    if (lead < 0xC2 || lead > 0xC5 || (next & 0xC0) != 0x80) return 0;
+    const unsigned cp = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+    switch (cp) {
+    case 0x11E: return 0xD0;  // Ğ
+    case 0x11F: return 0xF0;  // ğ
+    case 0x130: return 0xDD;  // İ
+    case 0x131: return 0xFD;  // ı
+    case 0x15E: return 0xDE;  // Ş
+    case 0x15F: return 0xFE;  // ş
+    case 0xD0: case 0xDD: case 0xDE: case 0xF0: case 0xFD: case 0xFE: return 0;  // the places they took
+    default: return cp >= 0xA0 && cp <= 0xFF ? static_cast<unsigned char>(cp) : 0;
+    }
+}
+
+// Converts a stretch of non-ASCII text; the common letters directly, from
+// the first other character on through the converter.
+void appendNonAscii(std::string& out, std::string_view run) {
+    std::size_t i = 0;
+    while (i + 1 < run.size()) {
+        const unsigned char byte =
+            iso88599Letter(static_cast<unsigned char>(run[i]), static_cast<unsigned char>(run[i + 1]));
+        if (byte == 0) break;
+        out += static_cast<char>(byte);
+        i += 2;
+    }
+    if (i == run.size()) return;
+    toIso88599().run(run.substr(i), out, [](std::string_view rest, std::string& o) {
+        const CodePoint cp = decodeUtf8(rest, 0);
+        if (cp.valid) o += "&#" + std::to_string(static_cast<unsigned long>(cp.value)) + ";";
+        return cp.length;
+    });
+}
+
+}  // namespace
+
+void appendXmlDocument(std::string& out, std::string_view utf8) {
+    // Documents are nearly all ASCII, which reads the same in both; only the
+    // other stretches need converting.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t plain = asciiLength(utf8.substr(i));
+        out.append(utf8.substr(i, plain));
+        i += plain;
+        std::size_t end = i;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) ++end;
+        if (end > i) appendNonAscii(out, utf8.substr(i, end - i));
+        i = end;
+    }
+}
+
 std::string encodeXmlDocument(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    // Documents are nearly all ASCII, which reads the same in both; only the
-    // other stretches go through the converter.
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t end = i;
-        const bool plain = ascii(utf8[i]);
-        while (end < utf8.size() && ascii(utf8[end]) == plain) ++end;
-        if (plain) {
-            out.append(utf8.substr(i, end - i));
-        } else {
-            toIso88599().run(utf8.substr(i, end - i), out, [](std::string_view rest, std::string& o) {
-                const CodePoint cp = decodeUtf8(rest, 0);
-                if (cp.valid) o += "&#" + std::to_string(static_cast<unsigned long>(cp.value)) + ";";
-                return cp.length;
-            });
-        }
-        i = end;
-    }
+    appendXmlDocument(out, utf8);
     return out;
 }
 

@@ -38,5 +38,8 @@ void appendXmlValue(std::string& out, std::string_view utf8);
 // A whole XML document in the declared encoding ISO-8859-9; a character that
 // ISO-8859-9 cannot hold becomes a numeric character reference (&#8217;).
 std::string encodeXmlDocument(std::string_view utf8);
+// Appends encodeXmlDocument(utf8) to out; a document encoded piece by piece
+// is the same as encoded whole when the pieces are whole characters.
+void appendXmlDocument(std::string& out, std::string_view utf8);
 
 }  // namespace kavrel

@@ -3,6 +3,7 @@
 #include "common/text_encoding.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -154,10 +155,26 @@ void LineReader::fill() {
     if (n == 0) eof_ = true;
 }
 
+namespace {
+
+// The first CR or LF from `from` on: two memchr, not a set search per byte.
+std::size_t lineEnd(const std::string& text, std::size_t from) {
+    if (from >= text.size()) return std::string::npos;
+    const char* start = text.data() + from;
+    const std::size_t length = text.size() - from;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', length));
+    const std::size_t before = lf == nullptr ? length : static_cast<std::size_t>(lf - start);
+    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', before));
+    const char* end = cr != nullptr ? cr : lf;
+    return end == nullptr ? std::string::npos : static_cast<std::size_t>(end - text.data());
+}
+
+}  // namespace
+
 bool LineReader::next(std::string_view& line) {
     std::size_t scanFrom = pos_;
     for (;;) {
-        const std::size_t end = buffer_.find_first_of("\r\n", scanFrom);
+        const std::size_t end = lineEnd(buffer_, scanFrom);
         // A CR as the last byte read may be the first half of CR LF.
         if (end != std::string::npos && (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
             line = std::string_view(buffer_).substr(pos_, end - pos_);

@@ -4,6 +4,8 @@
 
 namespace kavrel {
 namespace {
+// Large writes, one buffer reused; the file starts its write-back as they
+// come (AtomicFile).
 constexpr std::size_t kFlushSize = 1 << 20;
 constexpr std::string_view kCrLf = "\r\n";
 }  // namespace
@@ -13,21 +15,22 @@ XmlDocumentWriter::XmlDocumentWriter(std::string path, DocumentStyle style, Writ
 
 Status XmlDocumentWriter::flush(bool force) {
     if (pending_.empty() || (!force && pending_.size() < kFlushSize)) return Status::ok();
-    Status s = file_.write(encodeXmlDocument(pending_));
+    Status s = file_.write(pending_);
     pending_.clear();
     return s;
 }
 
 Status XmlDocumentWriter::begin(std::string_view header) {
     if (Status s = file_.open(); !s) return s;
-    pending_ = header;
+    pending_.reserve(kFlushSize + (kFlushSize >> 3));
+    appendXmlDocument(pending_, header);
     return Status::ok();
 }
 
 Status XmlDocumentWriter::addRecord(std::string_view record) {
     if (style_ == DocumentStyle::RunningText) pending_ += kCrLf;
     if (style_ == DocumentStyle::BlankSeparated) pending_ += ' ';
-    pending_ += record;
+    appendXmlDocument(pending_, record);
     if (style_ == DocumentStyle::RecordArray) pending_ += kCrLf;
     return flush(false);
 }
@@ -37,7 +40,7 @@ Status XmlDocumentWriter::finish(std::string_view footer) {
         pending_ += ' ';
     else
         pending_ += kCrLf;
-    pending_ += footer;
+    appendXmlDocument(pending_, footer);
     if (form_ == WriteForm::W1) pending_ += kCrLf;
     if (Status s = flush(true); !s) return s;
     return file_.commit();

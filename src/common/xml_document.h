@@ -37,7 +37,7 @@ private:
     AtomicFile file_;
     DocumentStyle style_;
     WriteForm form_;
-    std::string pending_;  // UTF-8 text not yet encoded and written
+    std::string pending_;  // encoded as it is added, not yet written
 };
 
 // The XML declaration and opening tag every document starts with:

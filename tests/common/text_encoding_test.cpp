@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "common/text_encoding.h"
 
@@ -37,6 +38,28 @@ TEST(EncodeXmlDocument, IsoLatin5BytesAndCharacterReferences) {
     EXPECT_EQ(encodeXmlDocument("ŞİĞşığÖÜÇ"), "\xDE\xDD\xD0\xFE\xFD\xF0\xD6\xDC\xC7");
     EXPECT_EQ(encodeXmlDocument("MEHMET’İN €5"), "MEHMET&#8217;\xDDN &#8364;5");
     EXPECT_EQ(encodeXmlDocument("日本"), "&#26085;&#26412;");
+}
+
+// The letters the encoder converts itself must come out as the system's
+// converter gives them: every two-byte character, alone and among others.
+TEST(TextEncoding, TwoByteCharactersAsTheConverterGivesThem) {
+    iconv_t converter = iconv_open("ISO-8859-9", "UTF-8");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    for (char32_t cp = 0x80; cp < 0x800; ++cp) {
+        const std::string utf8{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        char in[2] = {utf8[0], utf8[1]};
+        char out[4] = {};
+        char* inPtr = in;
+        char* outPtr = out;
+        std::size_t inLeft = 2, outLeft = sizeof out;
+        const bool held = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        const std::string expected = held ? std::string(out, 1) : "&#" + std::to_string(static_cast<unsigned>(cp)) + ";";
+        EXPECT_EQ(encodeXmlDocument(utf8), expected) << std::hex << static_cast<unsigned>(cp);
+        EXPECT_EQ(encodeXmlDocument("a" + utf8 + "\xC4\xB1" + utf8 + "b"), "a" + expected + "\xFD" + expected + "b")
+            << std::hex << static_cast<unsigned>(cp);
+    }
+    iconv_close(converter);
 }
 
 }  // namespace

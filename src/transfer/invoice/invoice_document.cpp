@@ -51,12 +51,14 @@ std::string invoiceHeader(const std::vector<std::string>& row, const InvoiceDocu
     });
 }
 
-std::string lineText(const WorkingLine& line, const std::string& number, const InvoiceDocumentSettings& s) {
-    std::string text = lineTemplate().fill({
+void appendLineText(std::string& text, const WorkingLine& line, const std::string& number,
+                    const InvoiceDocumentSettings& s) {
+    Figure::Buffer quantity, unitPrice, dealerMargin;
+    lineTemplate().fillInto(text, {
         {"<TYPE>0</TYPE>", line.kind == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
         {"urun kodu", line.productCode},
-        {"miktar", dotted(line.quantity)},
-        {"birfyt", dotted(line.unitPrice)},
+        {"miktar", line.quantity.text('.', quantity)},
+        {"birfyt", line.unitPrice.text('.', unitPrice)},
         {"indirim", dotted(line.discountAmount)},
         {"brfytmik", ""},
         {"birmfyat*mkt-ind", ""},
@@ -69,10 +71,11 @@ std::string lineText(const WorkingLine& line, const std::string& number, const I
         {"satkdkdv", s.vatRate.satkdv},
         {"sube depo kodu", s.company.dkod},
         {"kdvmuafiyetsatiryazi", s.exemptionLine},
-        {"ekvergitutari", dotted(line.dealerMargin)},
+        {"ekvergitutari", line.dealerMargin.text('.', dealerMargin)},
         {"ekvergiorani", s.tax.ekvrg ? kLineVatFraction : "0"},
     });
     for (const std::string& rate : line.discountRates) {
+        if (rate == "0") continue;
         if (parseNumber(rate).value_or(0) <= 0) continue;
         text += "\r\n";
         lineDiscountTemplate().fillInto(text, {{"iyuzdesi", dotted(rate)},
@@ -81,15 +84,13 @@ std::string lineText(const WorkingLine& line, const std::string& number, const I
                                                {"muhindkod", s.vatRate.ind},
                                                {"sube depo kodu", s.company.dkod}});
     }
-    return text;
 }
 
 // From the texts of the figures, in single precision as the rate was always worked out.
 float grossSum(const std::vector<WorkingLine>& lines) {
     float sum = 0;
     for (const WorkingLine& line : lines)
-        sum = static_cast<float>(sum + parseNumber(line.quantity).value_or(0) *
-                                           parseNumber(line.unitPrice).value_or(0));
+        sum = static_cast<float>(sum + line.quantity.number() * line.unitPrice.number());
     return sum;
 }
 
@@ -113,7 +114,7 @@ void appendInvoiceText(std::string& out, const std::vector<std::string>& row, co
     out += invoiceHeader(row, s, now);
     for (const WorkingLine& line : lines) {
         out += ' ';
-        out += lineText(line, row[doc::kNumber], s);
+        appendLineText(out, line, row[doc::kNumber], s);
     }
     const double discountTotal = parseNumber(row[doc::kDiscountTotal]).value_or(0);
     if (discountTotal > 0)

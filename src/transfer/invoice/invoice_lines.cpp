@@ -11,7 +11,11 @@ namespace dcol = line_display_column;
 
 constexpr float kPacksPerCarton = 10;
 
-// Cells this module wrote itself always hold numbers. The computations read
+constexpr NumberPattern kTwoDecimals("#0.00");
+constexpr NumberPattern kFourDecimals("#0.0000");
+constexpr NumberPattern kEightDecimals("#0.00000000");
+
+// Cells of the line display always hold numbers. The computations read
 // them back from their text on purpose, see applyTaxOptions.
 double num(const std::string& cell) { return parseNumber(cell).value_or(0); }
 
@@ -35,20 +39,20 @@ Status numbersOf(const BifLine& line, LineNumbers& n) {
 // Steps shared by both loaders once quantity, price, dealer sale value and
 // the gross value are in place.
 //
-// Every step starts from the text of the figures the step before wrote,
-// never from the number it computed: a figure holds the short text of a
-// single or double value (7 or 15 significant digits), and the documents
-// carry the figures that rounding to text gives at each step. Reading the
-// numbers once would change the last digits of prices in the written
-// documents.
+// Every step starts from the value of the text of the figures the step
+// before made (Figure::number), never from the number it computed: a figure
+// is the short text of a single or double value (7 or 15 significant digits)
+// or a pattern's text, and the documents carry the figures that rounding to
+// text gives at each step. Reading the numbers once would change the last
+// digits of prices in the written documents.
 void applyTaxOptions(WorkingLine& line, const TaxOptions& tax, bool roundVatFreePrice) {
     if (tax.ekvrg) {
-        line.dealerMargin = shortText(num(line.dealerValue) - num(line.gross));
-        line.marginVat = shortText(num(line.dealerMargin) * kLineVatPercent / 100);
+        line.dealerMargin = Figure::shortOf(line.dealerValue.number() - line.gross.number());
+        line.marginVat = Figure::shortOf(line.dealerMargin.number() * kLineVatPercent / 100);
         // A line of no quantity cannot carry a margin per unit; its price stays.
-        const double quantity = num(line.quantity);
-        const float perUnit = quantity == 0 ? 0.0f : static_cast<float>(num(line.marginVat) / quantity);
-        line.unitPrice = shortText(static_cast<float>(num(line.unitPrice) - perUnit));
+        const double quantity = line.quantity.number();
+        const float perUnit = quantity == 0 ? 0.0f : static_cast<float>(line.marginVat.number() / quantity);
+        line.unitPrice = Figure::shortOf(static_cast<float>(line.unitPrice.number() - perUnit));
     } else {
         line.vatRate = "0";
         line.dealerMargin = "0";
@@ -56,46 +60,101 @@ void applyTaxOptions(WorkingLine& line, const TaxOptions& tax, bool roundVatFree
     }
     if (tax.kdvuygula) {
         line.vatRate = kLineVatText;
-        const double vatFree = num(line.unitPrice) / kLineVatDivisor;
-        line.unitPrice = roundVatFreePrice ? formatNumber(vatFree, "#0.0000") : shortText(vatFree);
+        const double vatFree = line.unitPrice.number() / kLineVatDivisor;
+        line.unitPrice = roundVatFreePrice ? Figure::fixed(vatFree, kFourDecimals) : Figure::shortOf(vatFree);
     } else {
         line.vatRate = "0";
     }
     if (tax.ekvergikdv) {
         line.vatRate = "0";
-        const auto value = static_cast<float>(num(line.quantity) * num(line.unitPrice));
-        line.dealerMargin = shortText(static_cast<float>(num(line.dealerMargin) + value));
+        const auto value = static_cast<float>(line.quantity.number() * line.unitPrice.number());
+        line.dealerMargin = Figure::shortOf(static_cast<float>(line.dealerMargin.number() + value));
     }
 }
 
 void fillZeros(WorkingLine& line) {
     line.discountAmount = "0";
     line.vatAmount = "0";
-    line.gross = formatNumber(num(line.quantity) * num(line.unitPrice), "#0.0000");
+    line.gross = Figure::fixed(line.quantity.number() * line.unitPrice.number(), kFourDecimals);
     line.discountRates.fill("0");
     line.kind = "0";
 }
 
 }  // namespace
 
+Figure::Figure(std::string text) : text_(std::move(text)) {}
+
+Figure Figure::shortOf(double value) {
+    Figure f;
+    f.value_ = value;
+    f.form_ = Form::Short;
+    return f;
+}
+
+Figure Figure::shortOf(float value) {
+    Figure f;
+    f.value_ = value;
+    f.form_ = Form::ShortSingle;
+    return f;
+}
+
+Figure Figure::fixed(double value, NumberPattern pattern) {
+    Figure f;
+    f.value_ = value;
+    f.form_ = Form::Fixed;
+    f.pattern_ = pattern;
+    return f;
+}
+
+double Figure::number() const {
+    if (numberKnown_) return number_;
+    switch (form_) {
+    case Form::Text: number_ = num(text_); break;
+    case Form::Short: number_ = shortValue(value_); break;
+    case Form::ShortSingle: number_ = shortValue(static_cast<float>(value_)); break;
+    case Form::Fixed: number_ = roundedNumber(value_, pattern_); break;
+    }
+    numberKnown_ = true;
+    return number_;
+}
+
+std::string Figure::text() const {
+    Buffer buffer;
+    return std::string(text(',', buffer));
+}
+
+std::string_view Figure::text(char separator, Buffer& buffer) const {
+    switch (form_) {
+    case Form::Short: return {buffer.chars, writeShortText(buffer.chars, value_, separator)};
+    case Form::ShortSingle: return {buffer.chars, writeShortText(buffer.chars, static_cast<float>(value_), separator)};
+    case Form::Fixed: return {buffer.chars, writeNumber(buffer.chars, value_, pattern_, separator)};
+    case Form::Text: break;
+    }
+    if (separator == ',' || text_.find(',') == std::string::npos) return text_;
+    buffer.large = text_;
+    for (char& c : buffer.large)
+        if (c == ',') c = separator;
+    return buffer.large;
+}
+
 std::vector<std::string> workingLineRow(const WorkingLine& line) {
     std::vector<std::string> row(wcol::kCount);
     row[wcol::kProductCode] = line.productCode;
     row[wcol::kProductName] = line.productName;
-    row[wcol::kQuantity] = line.quantity;
-    row[wcol::kUnitPrice] = line.unitPrice;
+    row[wcol::kQuantity] = line.quantity.text();
+    row[wcol::kUnitPrice] = line.unitPrice.text();
     row[wcol::kVatRate] = line.vatRate;
-    row[wcol::kAmount] = line.amount;
+    row[wcol::kAmount] = line.amount.text();
     row[wcol::kDiscountAmount] = line.discountAmount;
     row[wcol::kVatAmount] = line.vatAmount;
-    row[wcol::kGross] = line.gross;
+    row[wcol::kGross] = line.gross.text();
     row[wcol::kUnit] = line.unit;
     for (std::size_t k = 0; k < WorkingLine::kDiscounts; ++k) row[wcol::kDiscountRate1 + k] = line.discountRates[k];
     for (std::size_t c = wcol::kUnusedZero1; c <= wcol::kUnusedZero9; ++c) row[c] = "0";
     row[wcol::kKind] = line.kind;
-    row[wcol::kDealerValue] = line.dealerValue;
-    row[wcol::kDealerMargin] = line.dealerMargin;
-    row[wcol::kMarginVat] = line.marginVat;
+    row[wcol::kDealerValue] = line.dealerValue.text();
+    row[wcol::kDealerMargin] = line.dealerMargin.text();
+    row[wcol::kMarginVat] = line.marginVat.text();
     return row;
 }
 
@@ -106,22 +165,22 @@ Status workingLine(const BifLine& line, double dealerPrice, const Units& units, 
     out = WorkingLine{};
     out.productCode = line.productCode;
     out.productName = line.productName;
-    float q = parseSingle(formatNumber(n.quantity, "#0.00")).value_or(0);
+    float q = roundedSingle(n.quantity, kTwoDecimals);
     if (q >= kPacksPerCarton) {
         q = q / kPacksPerCarton;
-        out.quantity = shortText(q);
-        const float p = parseSingle(formatNumber(n.unitPrice, "#0.00000000")).value_or(0);
+        out.quantity = Figure::shortOf(q);
+        const float p = roundedSingle(n.unitPrice, kEightDecimals);
         const float cartonPrice = p * kPacksPerCarton;
-        out.unitPrice = shortText(cartonPrice);
+        out.unitPrice = Figure::shortOf(cartonPrice);
         out.amount = out.unitPrice;
         out.unit = units.carton;
-        out.dealerValue = shortText(dealerPrice * 10 * static_cast<double>(q));
+        out.dealerValue = Figure::shortOf(dealerPrice * 10 * static_cast<double>(q));
     } else {
-        out.quantity = formatNumber(n.quantity, "#0.00");
-        out.unitPrice = formatNumber(n.unitPrice, "#0.0000");
-        out.amount = formatNumber(n.amount, "#0.0000");
+        out.quantity = Figure::fixed(n.quantity, kTwoDecimals);
+        out.unitPrice = Figure::fixed(n.unitPrice, kFourDecimals);
+        out.amount = Figure::fixed(n.amount, kFourDecimals);
         out.unit = units.pack;
-        out.dealerValue = shortText(dealerPrice * num(out.quantity));
+        out.dealerValue = Figure::shortOf(dealerPrice * out.quantity.number());
     }
     fillZeros(out);
     applyTaxOptions(out, tax, false);
@@ -140,7 +199,7 @@ Status returnWorkingLine(const std::string& code, const std::string& name, const
     out.quantity = quantity;
     out.unitPrice = unitPrice;
     out.unit = units.pack;
-    out.dealerValue = shortText(dealerPrice * q);
+    out.dealerValue = Figure::shortOf(dealerPrice * q);
     fillZeros(out);
     out.dealerMargin = "0";
     out.marginVat = "0";

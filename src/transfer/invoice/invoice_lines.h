@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/list_model.h"
+#include "common/number_text.h"
 #include "common/status.h"
 #include "transfer/invoice/bif_records.h"
 
@@ -36,28 +37,66 @@ inline constexpr const char* kLineVatText = "18";
 inline constexpr const char* kLineVatFraction = "0.18";
 static_assert(kLineVatPercent == 18, "kLineVatText and kLineVatFraction spell the rate out");
 
+// A figure of a working line: the value a line computation made and the form
+// of its text (a pattern, the short text of a double or a float, or text as a
+// file gave it). The text is made only when it is shown or written; number()
+// is what reading that text back gives, which is what the next computation
+// starts from (see applyTaxOptions).
+class Figure {
+public:
+    // Room for a text made with another separator, on the stack for a number.
+    struct Buffer {
+        char chars[kNumberTextSize];
+        std::string large;  // a file's text too long for chars
+    };
+
+    Figure() = default;
+    Figure(std::string text);  // NOLINT: text as given, kept as it is
+    Figure(const char* text) : Figure(std::string(text)) {}  // NOLINT
+
+    static Figure shortOf(double value);
+    static Figure shortOf(float value);
+    static Figure fixed(double value, NumberPattern pattern);
+
+    // Worked out when first asked: most figures are only shown or written.
+    double number() const;
+    // The text with "," as the separator, as the lists show it.
+    std::string text() const;
+    // The text with `separator`; `buffer` holds it when it has to be made.
+    std::string_view text(char separator, Buffer& buffer) const;
+
+private:
+    enum class Form : unsigned char { Text, Short, ShortSingle, Fixed };
+
+    double value_ = 0;
+    mutable double number_ = 0;
+    mutable bool numberKnown_ = false;
+    Form form_ = Form::Text;
+    NumberPattern pattern_{""};
+    std::string text_;
+};
+
 // One working line of an invoice: what the writer makes a line record of,
-// and what l3 shows. Every figure is held as the text the line computations
-// left it in, the text the document carries (see applyTaxOptions); the
-// writer only turns "," into ".".
+// and what l3 shows. Every figure keeps the form of the text the line
+// computations left it in, the text the document carries.
 struct WorkingLine {
     static constexpr std::size_t kDiscounts = 9;
 
     std::string productCode;
     std::string productName;
-    std::string quantity;   // in the unit of `unit`
-    std::string unitPrice;  // after the tax adjustments
+    Figure quantity;        // in the unit of `unit`
+    Figure unitPrice;       // after the tax adjustments
     std::string vatRate;    // "18" or "0"
-    std::string amount;     // pack lines: the file's amount; carton lines: the carton price; returns: empty
+    Figure amount;          // pack lines: the file's amount; carton lines: the carton price; returns: empty
     std::string discountAmount = "0";
     std::string vatAmount = "0";
-    std::string gross;  // quantity x unit price before the tax adjustments, #0.0000
-    std::string unit;   // Logo unit code
+    Figure gross;      // quantity x unit price before the tax adjustments, #0.0000
+    std::string unit;  // Logo unit code
     std::array<std::string, kDiscounts> discountRates = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
     std::string kind = "0";  // "1" would make a line record of type 4
-    std::string dealerValue;   // dealer price x packs
-    std::string dealerMargin;  // the additional-tax base
-    std::string marginVat;     // the VAT on the margin
+    Figure dealerValue;   // dealer price x packs
+    Figure dealerMargin;  // the additional-tax base
+    Figure marginVat;     // the VAT on the margin
 };
 
 // The line as a row of l3, in the columns of working_line_column.
