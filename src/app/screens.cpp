@@ -2,6 +2,8 @@
 
 #include "app/about_box.h"
 #include "app/screen_registry.h"
+#include "settings/dosya_ayarlari_window.h"
+#include "settings/tanim_window.h"
 #include "transfer/cards/cari_window.h"
 #include "transfer/stock/stok_window.h"
 #include "transfer/vouchers/cari_fis_window.h"
@@ -12,6 +14,11 @@ void registerScreens(ScreenRegistry& registry) {
     registry.add("crtrans", [](const ScreenContext& c, QWidget* parent) { return new CariWindow(c, parent); });
     registry.add("crtfisrans", [](const ScreenContext& c, QWidget* parent) { return new CariFisWindow(c, parent); });
     registry.add("stkkart", [](const ScreenContext& c, QWidget* parent) { return new StokWindow(c, parent); });
+    registry.add("dosk", [](const ScreenContext& c, QWidget* parent) { return new DosyaAyarlariWindow(c, parent); });
+    for (const DefinitionScreen& screen : definitionScreens())
+        registry.add(screen.menuEntry, [&screen](const ScreenContext& c, QWidget* parent) {
+            return new TanimWindow(c, screen, parent);
+        });
     registry.add("hkn", [](const ScreenContext&, QWidget* parent) { return new AboutBox(parent); });
 }
 

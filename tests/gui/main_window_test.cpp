@@ -106,6 +106,9 @@ private slots:
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
         QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
+                                       "Dosya Konumları   ", "Firma Tanımlaması", "Muhasebe Hesap Kodları     ",
+                                       "Ödeme Plan Kodu   ", "Birim Setleri", "Stok Statü Kayıtları",
+                                       "Personel Kayıtları     ", "Fatura Özel Kodları", "Stok özel kodları",
                                        "Hakkında     "}));
         QVERIFY(!action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
