@@ -42,7 +42,9 @@ TanimWindow::TanimWindow(const ScreenContext& context, const DefinitionScreen& s
     recordPanel_ = makeRecordPanel(screen);
     layout->addWidget(listPanel_, 1);
     layout->addWidget(recordPanel_, 1);
-    resize(screen.columns.size() > 4 ? 900 : 620, 460);
+    // Wide enough for the columns the list has without scrolling, as far as the main window allows.
+    const std::size_t columns = screen.columns.size();
+    resize(columns > 8 ? 1060 : columns > 4 ? 900 : 620, 460);
 
     model_->ekranYukle();
     if (generalVat_ != nullptr) generalVat_->setText(QString::fromStdString(model_->genelKdv()));
