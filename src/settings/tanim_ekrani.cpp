@@ -27,8 +27,9 @@ void TanimEkrani::showError(const std::string& what, const Status& status) {
 }
 
 void TanimEkrani::ekranYukle() {
-    yukle();
-    if (!screen_.generalVat) return;
+    // The rate lives in the same file as the list: a file that could not be
+    // read for the list is not reported twice.
+    if (!yukle() || !screen_.generalVat) return;
     std::string rate = generalVat_;
     if (Status s = readGeneralVat(folder_, rate); !s) return showError("Genel Kdv oranı okunamadı.", s);
     // Storing the rate just read would change nothing, so loading it is no change of the box.

@@ -383,6 +383,14 @@ TEST_F(TanimEkraniTest, AListThatCannotBeReadIsReported) {
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_EQ(ui.lastMessage().text.rfind("Stok Özel Kod Listesi okunamadı. ", 0), 0u);
     EXPECT_NE(ui.lastMessage().text.find(dir.file("stokozkod.dbs")), std::string::npos);
+
+    // The ledger-code screen reads its list and the general VAT rate from one file: one message.
+    ui.messages.clear();
+    damage("data.dbs");
+    TanimEkrani& ledger = open("muhkod11");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.lastMessage().text.rfind("Muhasebe Kodları  Listesi okunamadı. ", 0), 0u);
+    EXPECT_EQ(ledger.genelKdv(), "18");
 }
 
 TEST_F(TanimEkraniTest, ASaveThatFailsIsReportedAndKeepsTheTypedRecord) {
