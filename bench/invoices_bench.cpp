@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     screen.faturaOku();
     const double read = Seconds(std::chrono::steady_clock::now() - start).count();
-    if (screen.l1.rowCount() != static_cast<std::size_t>(invoices)) {
-        std::fprintf(stderr, "read %zu invoices of %d\n", screen.l1.rowCount(), invoices);
+    if (screen.invoiceList().rowCount() != static_cast<std::size_t>(invoices)) {
+        std::fprintf(stderr, "read %zu invoices of %d\n", screen.invoiceList().rowCount(), invoices);
         return 1;
     }
 

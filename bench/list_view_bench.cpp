@@ -17,18 +17,17 @@ namespace {
 
 constexpr int kPages = 200;
 
-kavrel::ListModel customerList(int rows) {
-    kavrel::ListModel list({"Cari Kodu", "Ünvanı", "Vergi Dairesi", "Şehir", "İlçe"});
+void fillCustomers(kavrel::ListModel& list, int rows) {
     kavrel::ListModel::Batch batch(list);
     for (int i = 0; i < rows; ++i)
         list.addRow({std::to_string(12000000 + i), "MÜŞTERİ " + std::to_string(i) + " GIDA LTD. ŞTİ.", "Kayseri",
                      "Kayseri", "Melikgazi"});
-    return list;
 }
 
 // Milliseconds to show the list and paint kPages pages spread over its length.
 double scrollThrough(int rows) {
-    kavrel::ListModel list = customerList(rows);
+    kavrel::ListModel list({"Cari Kodu", "Ünvanı", "Vergi Dairesi", "Şehir", "İlçe"});
+    fillCustomers(list, rows);
     kavrel::ListTableModel model(list, true);
     kavrel::CheckableListView view;
     view.resize(900, 500);

@@ -20,6 +20,21 @@ install_missing_packages() {
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# The Logo database link reaches SQL Server through FreeTDS and the tests reach
+# SQLite files through the SQLite ODBC driver; Debian's packages register both
+# in /etc/odbcinst.ini, and this puts them there when a package did not.
+register_odbc_drivers() {
+    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+    for entry in "FreeTDS:/usr/share/tdsodbc/odbcinst.ini" "SQLite3:/usr/share/sqliteodbc/unixodbc.ini"; do
+        name=${entry%%:*}
+        template=${entry#*:}
+        odbcinst -q -d -n "$name" >/dev/null 2>&1 && continue
+        [ -f "$template" ] || continue
+        echo "ODBC sürücüsü kaydediliyor: $name"
+        $as_root odbcinst -i -d -f "$template" >/dev/null
+    done
+}
+
 build_project() {
     # Optimised for speed: the invoice save is measured against the disk.
     # A compiler cache, where the machine has one, only saves time.
@@ -33,4 +48,5 @@ build_project() {
 }
 
 install_missing_packages
+register_odbc_drivers
 build_project

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -35,7 +36,8 @@ QLabel* boldLabel(const QString& text, qreal scale, QWidget* parent) {
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent, UrlOpener openUrl)
+    : QDialog(parent), openUrl_(openUrl ? std::move(openUrl) : UrlOpener(&QDesktopServices::openUrl)) {
     setObjectName(QStringLiteral("kakknd"));
     setWindowTitle(QStringLiteral("HAKKINDA"));
 
@@ -59,7 +61,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* close = new QPushButton(QStringLiteral("Kapat"), this);
     close->setObjectName(QStringLiteral("kapat"));
     close->setDefault(true);
-    connect(web, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerWebAddress))); });
+    connect(web, &QPushButton::clicked, this, &AboutBox::openMakersPage);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
@@ -75,6 +77,16 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(close);
     grid->addLayout(buttons, 4, 0, 1, 2);
     resize(480, 400);
+}
+
+void AboutBox::openMakersPage() {
+    const QString address = QString::fromUtf8(kMakerWebAddress);
+    if (openUrl_(QUrl(address))) return;
+    // Without a web browser the desktop opens nothing and tells nothing.
+    QMessageBox::warning(this, QStringLiteral("Dikkat"),
+                         QStringLiteral("Web sayfası açılamadı: %1\nBu bilgisayarda web adreslerini açacak bir "
+                                        "tarayıcı bulunamadı.")
+                             .arg(address));
 }
 
 }  // namespace kavrel

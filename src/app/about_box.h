@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+
+class QUrl;
 
 namespace kavrel {
 
@@ -8,12 +11,21 @@ namespace kavrel {
 inline constexpr const char* kMakerWebAddress = "https://kavrel.example/";
 
 // The About box `kakknd`: product, maker, version and terms of use.
-// "Kapat" and Esc close it.
+// "Kapat" and Esc close it; "VYK" opens the maker's web page through
+// openUrl (the desktop's own handler unless told otherwise) and says so
+// when nothing can open it.
 class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutBox(QWidget* parent = nullptr);
+    using UrlOpener = std::function<bool(const QUrl&)>;
+
+    explicit AboutBox(QWidget* parent = nullptr, UrlOpener openUrl = {});
+
+private:
+    void openMakersPage();
+
+    UrlOpener openUrl_;
 };
 
 }  // namespace kavrel

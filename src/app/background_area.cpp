@@ -1,6 +1,8 @@
 #include "app/background_area.h"
 
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace kavrel {
@@ -13,6 +15,21 @@ QPoint centredPicturePosition(QSize area, QSize picture) {
 
 BackgroundArea::BackgroundArea(QPixmap picture, QWidget* parent) : QMdiArea(parent), picture_(std::move(picture)) {
     setBackground(QColor(0x8d, 0x9e, 0xb4));
+    // A child window that cannot shrink further is still reached by scrolling.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void BackgroundArea::keepChildWindowsInside() {
+    const QSize room = viewport()->size();
+    for (QMdiSubWindow* child : subWindowList()) {
+        if (!child->isVisible() || child->isMaximized() || child->isMinimized()) continue;
+        QRect frame = child->geometry();
+        frame.setSize(frame.size().boundedTo(room).expandedTo(child->minimumSizeHint()));
+        frame.moveLeft(std::clamp(frame.left(), 0, std::max(0, room.width() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), 0, std::max(0, room.height() - frame.height())));
+        if (frame != child->geometry()) child->setGeometry(frame);
+    }
 }
 
 QRect BackgroundArea::pictureRect() const {
@@ -28,6 +45,7 @@ void BackgroundArea::paintEvent(QPaintEvent* event) {
 
 void BackgroundArea::resizeEvent(QResizeEvent* event) {
     QMdiArea::resizeEvent(event);
+    keepChildWindowsInside();
     // Only the new strip would be painted otherwise, leaving the picture
     // where it stood before.
     viewport()->update();

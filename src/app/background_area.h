@@ -10,7 +10,10 @@ namespace kavrel {
 QPoint centredPicturePosition(QSize area, QSize picture);
 
 // The main window's area for child windows, with the background picture
-// behind them, placed anew whenever the area changes size.
+// behind them, placed anew whenever the area changes size. When the area
+// gets smaller, child windows shrink and move to stay inside it (down to
+// their smallest size; beyond that the area scrolls), so no screen's right
+// side, close button or status bar ends up out of reach.
 class BackgroundArea : public QMdiArea {
     Q_OBJECT
 
@@ -25,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keepChildWindowsInside();
+
     QPixmap picture_;
 };
 

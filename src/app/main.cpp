@@ -10,6 +10,8 @@
 #include "app/single_instance.h"
 #include "app/turkish_texts.h"
 #include "common/clock.h"
+#include "common/save_lock.h"
+#include "ui/caption_room.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -66,8 +68,13 @@ int main(int argc, char** argv) {
     // crashed copy's lock can be told apart from a running one.
     const kavrel::SingleInstance instance(QString::fromStdString(folder.root()));
     if (instance.anotherIsRunning()) return 0;
+    // The single-instance lock only keeps a second desktop program away; the
+    // counters are guarded by the folder's save lock, which the batch tool
+    // takes too and which a run waiting for it names as this program's.
+    kavrel::setLockHolder(kavrel::LockHolder::DesktopProgram);
 
     kavrel::useTurkishQtTexts(app);
+    kavrel::useCaptionRoomStyle();
     kavrel::SystemClock clock;
     kavrel::ProgramSettings settings;
     kavrel::ScreenRegistry screens;

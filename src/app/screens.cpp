@@ -4,6 +4,8 @@
 #include "app/screen_registry.h"
 #include "settings/dosya_ayarlari_window.h"
 #include "settings/tanim_window.h"
+#include "settings/tek_deger_window.h"
+#include "settings/urun_formu_window.h"
 #include "transfer/cards/cari_window.h"
 #include "transfer/stock/stok_window.h"
 #include "transfer/vouchers/cari_fis_window.h"
@@ -14,6 +16,11 @@ void registerScreens(ScreenRegistry& registry) {
     registry.add("crtrans", [](const ScreenContext& c, QWidget* parent) { return new CariWindow(c, parent); });
     registry.add("crtfisrans", [](const ScreenContext& c, QWidget* parent) { return new CariFisWindow(c, parent); });
     registry.add("stkkart", [](const ScreenContext& c, QWidget* parent) { return new StokWindow(c, parent); });
+    registry.add("urunformu", [](const ScreenContext& c, QWidget* parent) { return new UrunFormuWindow(c, parent); });
+    registry.add("bankkod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::BankaKodu, parent); });
+    registry.add("stbrmset", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::BirimSeti, parent); });
+    registry.add("kdvmua", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KdvMuafiyeti, parent); });
+    registry.add("kasakod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KasaKodu, parent); });
     registry.add("dosk", [](const ScreenContext& c, QWidget* parent) { return new DosyaAyarlariWindow(c, parent); });
     for (const DefinitionScreen& screen : definitionScreens())
         registry.add(screen.menuEntry, [&screen](const ScreenContext& c, QWidget* parent) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "cli/cli_ui.h"
+#include "common/numbered_save.h"
+#include "transfer/vouchers/collection_voucher_document.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
 
 namespace kavrel {
@@ -36,12 +38,12 @@ std::optional<std::set<long>> parseRowList(std::string_view list) {
     return std::nullopt;
 }
 
-// Ticks the rows whose number (column 0) is in the list; every number must be there.
+// Ticks the rows whose number is in the list; every number must be there.
 bool tickRows(CariFisEkrani& screen, const std::set<long>& numbers, std::ostream& err) {
     std::set<long> found;
     for (std::size_t i = 0; i < screen.l1().rowCount(); ++i) {
         long number = 0;
-        if (toNumber(screen.l1().cell(i, 0), number) && numbers.count(number)) {
+        if (toNumber(screen.l1().cell(i, collection_column::kNumber), number) && numbers.count(number)) {
             screen.satirIsaretle(i, true);
             found.insert(number);
         }
@@ -66,6 +68,15 @@ int execute(const CommandRun& run) {
     if (!listOnly && !output) return run.usage("-o ÇIKTI eksik");
 
     CliUi ui(run.context.err);
+    // A run that writes holds the folder's save lock from before its read,
+    // so a second run waits and numbers on from where this one ends.
+    SaveLock lock;
+    if (!listOnly) {
+        if (Status s = beginNumberedSave(run.context.folder, lock, ui); !s) {
+            run.context.err << s.message() << '\n';
+            return kExitFailed;
+        }
+    }
     CariFisEkrani screen(ui, run.context.clock, run.context.folder, run.context.settings);
     screen.ekranYukle();
     if (const auto sheet = run.args.option("--sheet")) screen.setSayfaAdi(*sheet);

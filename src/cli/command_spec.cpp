@@ -56,7 +56,8 @@ std::string optionWithValue(const OptionSpec& option) {
 }
 
 std::vector<std::string> synopsisWords(const CommandSpec& spec) {
-    std::vector<std::string> out{spec.name, spec.argument};
+    std::vector<std::string> out{spec.name};
+    if (!spec.argument.empty()) out.push_back(spec.argument);
     for (const OptionSpec& option : spec.options) {
         const std::string word = optionWithValue(option);
         out.push_back((option.shownBare ? word : "[" + word + "]") + (option.repeatable ? "..." : ""));
@@ -97,8 +98,9 @@ std::string helpText(const std::vector<CommandSpec>& commands) {
         text += "\n  " + wrap(synopsisWords(*spec), 2, 6) + '\n';
         text += "      " + wrap(words(spec->summary), 6, 6) + '\n';
         // Commands that drive the same screen share their options; the help lists them once.
-        const auto same = std::find_if(commands.begin(), spec,
-                                       [&](const CommandSpec& earlier) { return earlier.options == spec->options; });
+        const auto same = std::find_if(commands.begin(), spec, [&](const CommandSpec& earlier) {
+            return !spec->options.empty() && earlier.options == spec->options;
+        });
         text += same == spec ? optionLines(*spec, 6) : "      seçenekleri " + same->name + " ile aynı\n";
     }
     text +=
@@ -121,7 +123,9 @@ int runCommand(const CommandSpec& spec, const CliContext& context, const std::ve
     auto parsed = parseCommandArgs(args, values, flags, error);
     CommandRun run{spec, context, parsed ? std::move(*parsed) : CommandArgs{}};
     if (!parsed) return run.usage(error);
-    if (run.args.positional.size() != 1) return run.usage("tek bir girdi dosyası gerekli");
+    if (spec.argument.empty() && !run.args.positional.empty())
+        return run.usage("bu komut girdi dosyası almaz: " + run.args.positional.front());
+    if (!spec.argument.empty() && run.args.positional.size() != 1) return run.usage("tek bir girdi dosyası gerekli");
     return spec.run(run);
 }
 

@@ -25,7 +25,7 @@ struct CommandRun;
 // command and the tool's help are all made from this.
 struct CommandSpec {
     std::string name;      // "cards"
-    std::string argument;  // the one input the command reads ("GİRDİ")
+    std::string argument;  // the one input the command reads ("GİRDİ"); empty: none
     std::string summary;   // what the command does, for the help
     std::vector<OptionSpec> options;
     std::function<int(const CommandRun&)> run;

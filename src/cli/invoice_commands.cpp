@@ -5,22 +5,22 @@
 #include <set>
 
 #include "cli/cli_ui.h"
+#include "common/numbered_save.h"
+#include "common/date_text.h"
 #include "common/state_file.h"
-#include "transfer/invoice/einvoice_directory.h"
+#include "logodb/logo_baglantisi.h"
 #include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
 
 enum class Source { DistributorFile, ReturnReport };
 
+// A date option: a day of the calendar written in full, GG.AA.YYYY.
 std::optional<DateTime> parseDate(const std::string& text) {
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
-    const auto day = parseWholeNumber(text.substr(0, 2));
-    const auto month = parseWholeNumber(text.substr(3, 2));
-    const auto year = parseWholeNumber(text.substr(6, 4));
-    if (!day || !month || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
-    return DateTime{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)};
+    if (text.size() != 10) return std::nullopt;
+    return parseDottedDate(text);
 }
 
 std::vector<std::string> splitList(const std::string& text) {
@@ -67,38 +67,39 @@ bool choose(const CliContext& context, const DropDown& box, const std::string& v
 bool setControls(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen) {
     if (const auto type = a.option("--type")) screen.fatbilgiSec(*type);
     if (const auto company = a.option("--company")) {
-        if (!choose(context, screen.c3, *company, "Firma")) return false;
+        if (!choose(context, screen.companyBox(), *company, "Firma")) return false;
         screen.c3Sec(*company);
     }
     if (const auto rate = a.option("--vat-rate")) {
-        if (!choose(context, screen.c1, *rate, "Kdv oranı")) return false;
+        if (!choose(context, screen.vatRateBox(), *rate, "Kdv oranı")) return false;
         screen.c1Sec(*rate);
     }
     if (const auto plan = a.option("--payment-plan")) {
-        const auto item = std::find_if(screen.c5.items.begin(), screen.c5.items.end(),
+        const auto item = std::find_if(screen.paymentPlanBox().items.begin(), screen.paymentPlanBox().items.end(),
                                        [&](const std::string& i) { return isPaymentPlan(i, *plan); });
-        if (item == screen.c5.items.end()) return choose(context, screen.c5, *plan, "Ödeme plan kodu");
+        if (item == screen.paymentPlanBox().items.end())
+            return choose(context, screen.paymentPlanBox(), *plan, "Ödeme plan kodu");
         screen.c5Sec(*item);
     }
     if (const auto code = a.option("--special-code")) {
-        if (!choose(context, screen.c4, *code, "Fatura özel kodu")) return false;
-        screen.c4.text = *code;
+        if (!choose(context, screen.specialCodeBox(), *code, "Fatura özel kodu")) return false;
+        screen.c4Sec(*code);
     }
     if (a.has("--additional-tax")) screen.ekvrgTikla(true);
     if (a.has("--vat")) screen.kdvuygulaTikla(true);
     if (a.has("--vat-into-additional-tax")) screen.ekvergikdvTikla(true);
     if (a.option("--from")) {
-        screen.d1 = *parseDate(*a.option("--from"));
-        screen.d2 = *parseDate(*a.option("--to"));
+        screen.d1Sec(*parseDate(*a.option("--from")));
+        screen.d2Sec(*parseDate(*a.option("--to")));
         screen.Check1Tikla(true);
     }
     return true;
 }
 
-// Whether an invoice number is in the list (column 2); says so when it is not.
+// Whether an invoice number is in the list; says so when it is not.
 bool listed(const CliContext& context, const FaturaEkrani& screen, const std::string& number) {
-    for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
-        if (screen.l1.cell(row, 2) == number) return true;
+    for (std::size_t row = 0; row < screen.invoiceList().rowCount(); ++row)
+        if (screen.invoiceList().cell(row, invoice_column::kNumber) == number) return true;
     context.err << "Fatura listede yok: " << number << '\n';
     return false;
 }
@@ -116,9 +117,10 @@ bool tick(const CliContext& context, const CommandArgs& a, FaturaEkrani& screen)
     const auto wanted = splitList(*numbers);
     for (const auto& number : wanted)
         if (!listed(context, screen, number)) return false;
-    for (std::size_t row = 0; row < screen.l1.rowCount(); ++row)
-        if (std::find(wanted.begin(), wanted.end(), screen.l1.cell(row, 2)) == wanted.end())
-            screen.l1.setChecked(row, false);
+    for (std::size_t row = 0; row < screen.invoiceList().rowCount(); ++row)
+        if (std::find(wanted.begin(), wanted.end(), screen.invoiceList().cell(row, invoice_column::kNumber)) ==
+            wanted.end())
+            screen.satirIsaretle(row, false);
     return true;
 }
 
@@ -128,9 +130,20 @@ int execute(const CommandRun& run, Source source) {
     const CommandArgs& a = run.args;
 
     CliUi ui(context.err);
-    NoEInvoiceConnection noConnection;
-    FaturaEkrani screen(ui, context.clock, context.folder, context.settings, noConnection);
+    // A run that writes holds the folder's save lock from before its read,
+    // so a second run waits and numbers on from where this one ends.
+    SaveLock lock;
+    if (!a.has("--list") && !a.option("--lines")) {
+        if (Status s = beginNumberedSave(context.folder, lock, ui); !s) {
+            context.err << s.message() << '\n';
+            return kExitFailed;
+        }
+    }
+    LogoBaglantisi logo;
+    FaturaEkrani screen(ui, context.clock, context.folder, context.settings, logo);
     screen.ekranYukle();
+    // Only a distributor file asks the Logo database (for the e-invoice flags).
+    if (source == Source::DistributorFile) logo.sqlyukle(context.folder, ui);
     if (!setControls(context, a, screen)) return kExitFailed;
 
     ui.answerOpen(a.positional.front());
@@ -141,11 +154,11 @@ int execute(const CommandRun& run, Source source) {
         const bool loaded =
             source == Source::DistributorFile ? screen.liste3yukle(*number) : screen.liste3yukleiade(*number);
         if (!loaded) return kExitFailed;
-        printList(screen.l3, context.out);
+        printList(screen.workingLines(), context.out);
         return kExitDone;
     }
     if (a.has("--list")) {
-        printList(screen.l1, context.out);
+        printList(screen.invoiceList(), context.out);
         return kExitDone;
     }
     if (!tick(context, a, screen)) return kExitFailed;

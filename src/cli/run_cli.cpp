@@ -5,13 +5,15 @@
 #include "cli/cards_command.h"
 #include "cli/collections_command.h"
 #include "cli/invoice_commands.h"
+#include "cli/logodb_commands.h"
 #include "cli/stock_command.h"
 
 namespace kavrel {
 
 const std::vector<CommandSpec>& cliCommands() {
     static const std::vector<CommandSpec> commands = {cardsCommand(), stockCommand(), collectionsCommand(),
-                                                      invoicesCommand(), returnsCommand()};
+                                                      invoicesCommand(), returnsCommand(),
+                                                      firmsCommand(),     updateTitlesCommand()};
     return commands;
 }
 

@@ -1,16 +1,14 @@
 #include "common/cash_counter.h"
 
+#include "common/counter_file.h"
 #include "common/state_file.h"
 
 namespace kavrel {
 
 Status kasacariislemno(const ProgramFolder& folder, std::int64_t& counter) {
-    const std::string text = durumdosyasioku(folder, kCashCounterFile, "0");
-    const auto value = parseWholeNumber(text);
-    if (!value)
-        return Status::fail("Kasa işlem sayacı okunamadı: " + folder.file(kCashCounterFile) + " (\"" + text +
-                            "\" bir sayı değil)");
-    counter = *value;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, kCashCounterFile, CounterLine::First, read); !s) return s;
+    counter = read.value;
     return Status::ok();
 }
 
@@ -20,10 +18,12 @@ Status kasacariislemnokaydet(const ProgramFolder& folder, std::int64_t counter) 
 
 Status CashCounterGuard::check(const ProgramFolder& folder, const std::string& source) const {
     if (!stored_) return Status::ok();
-    std::int64_t now = 0;
-    if (Status s = kasacariislemno(folder, now); !s) return s;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, file_, lastLine_ ? CounterLine::Last : CounterLine::First, read); !s)
+        return s;
+    const std::int64_t now = read.value;
     if (now == *stored_) return Status::ok();
-    return Status::fail("Kasa işlem sayacı " + source + " okunduktan sonra değişti: " + folder.file(kCashCounterFile) +
+    return Status::fail(std::string(what_) + " " + source + " okunduktan sonra değişti: " + folder.file(file_) +
                         " (okunduğunda " + std::to_string(*stored_) + ", şimdi " + std::to_string(now) +
                         "). Aynı işlem numaraları iki kez verilmesin diye hiçbir şey yazılmadı; " + source +
                         " yeniden okutunuz.");

@@ -15,9 +15,9 @@ namespace kavrel {
 // used for cash-register transactions. The invoice screen and the collection
 // screen both read and advance it, so their transaction numbers never repeat.
 
-// Reads the counter; a missing or empty file means no number was used yet (0).
-// A value that is not a whole number is an error, not 0: numbering from 0
-// again would give Logo transaction numbers it already holds.
+// Reads the counter; only a missing file means no number was used yet (0).
+// An unreadable or empty file, a value that is not a whole number or the
+// largest number is an error, not 0 (see readCounterFile).
 Status kasacariislemno(const ProgramFolder& folder, std::int64_t& counter);
 
 // Stores the last number used, in print form (" 17 ").
@@ -28,8 +28,14 @@ Status kasacariislemnokaydet(const ProgramFolder& folder, std::int64_t counter);
 // screen saves in between, the stored counter moves on, and saving this
 // read's numbers (and storing its lower counter) would repeat transaction
 // numbers that Logo already holds.
+//
+// The invoice screen guards the return counter iadefisno.vyk the same way
+// (another run may save returns between this screen's read and save).
 class CashCounterGuard {
 public:
+    CashCounterGuard() = default;
+    CashCounterGuard(const char* file, bool lastLine, const char* what) : file_(file), lastLine_(lastLine), what_(what) {}
+
     // The counter value a read started from, or a save of that read stored.
     void remember(std::int64_t stored) { stored_ = stored; }
 
@@ -39,6 +45,9 @@ public:
 
 private:
     std::optional<std::int64_t> stored_;
+    const char* file_ = kCashCounterFile;
+    bool lastLine_ = false;
+    const char* what_ = "Kasa işlem sayacı";
 };
 
 // A transaction number: "NT" or "KN" and the counter in six digits

@@ -67,8 +67,13 @@ void ListModel::setChecked(std::size_t row, bool checked) {
 }
 
 void ListModel::setAllChecked(bool checked) {
-    Batch batch(*this);
     for (auto& row : rows_) row.checked = checked;
+    if (notifying()) listener_->checksChanged();
+}
+
+void ListModel::setNumberColumns(const std::vector<std::size_t>& columns) {
+    numberColumns_.assign(headers_.size(), false);
+    for (std::size_t column : columns) numberColumns_.at(column) = true;
 }
 
 std::size_t ListModel::checkedCount() const {

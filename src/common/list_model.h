@@ -23,6 +23,9 @@ public:
         virtual void rowAboutToBeRemoved(std::size_t /*row*/) {}
         virtual void rowRemoved(std::size_t row) = 0;
         virtual void rowChanged(std::size_t row) = 0;  // a cell or the check state
+        // Every row's check state set at once; the rows themselves stay, so a
+        // view keeps its place. Without an override it counts as a reset.
+        virtual void checksChanged() { listReset(); }
     };
 
     // Collects the changes of a long operation into one reset, so a view does
@@ -39,8 +42,17 @@ public:
     };
 
     explicit ListModel(std::vector<std::string> headers = {});
+    // A list belongs to one screen; a copy would not be the list its view shows.
+    ListModel(const ListModel&) = delete;
+    ListModel& operator=(const ListModel&) = delete;
 
     const std::vector<std::string>& headers() const { return headers_; }
+    // Columns that hold amounts, counts and other numbers, which a view
+    // aligns on the right so that their digits line up.
+    void setNumberColumns(const std::vector<std::size_t>& columns);
+    bool isNumberColumn(std::size_t column) const {
+        return column < numberColumns_.size() && numberColumns_[column];
+    }
     std::size_t columnCount() const { return headers_.size(); }
     std::size_t rowCount() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
@@ -76,6 +88,7 @@ private:
     bool notifying() const { return listener_ != nullptr && batchDepth_ == 0; }
 
     std::vector<std::string> headers_;
+    std::vector<bool> numberColumns_;
     std::vector<Row> rows_;
     mutable Listener* listener_ = nullptr;
     int batchDepth_ = 0;

@@ -130,6 +130,35 @@ std::string decode1254(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const CodePoint cp = decodeUtf8(bytes, i);
+        if (!cp.valid) return i;
+        i += cp.length;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> encode1254Exactly(std::string_view utf8, std::string& out) {
+    out.clear();
+    out.reserve(utf8.size());
+    std::optional<std::size_t> failed;
+    to1254().run(utf8, out, [&](std::string_view rest, std::string& o) {
+        const CodePoint cp = decodeUtf8(rest, 0);
+        if (cp.valid && cp.value < 0x100 && isUndefined1254(static_cast<unsigned char>(cp.value))) {
+            o += static_cast<char>(cp.value);
+            return cp.length;
+        }
+        failed = static_cast<std::size_t>(rest.data() - utf8.data());
+        return rest.size();  // stops the conversion
+    });
+    return failed;
+}
+
 std::string encodeStateText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,16 @@ namespace kavrel {
 // Bytes that Windows-1254 leaves undefined keep their own code point (U+0081 …),
 // so nothing read is lost.
 std::string decode1254(std::string_view bytes);
+
+// Byte offset of the first byte that does not start a valid UTF-8 sequence
+// (overlong forms and surrogates are invalid too); nullopt when all is valid.
+std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes);
+
+// Valid UTF-8 text in Windows-1254, every character kept: nullopt and out
+// filled, or the byte offset of the first character the code page cannot
+// hold (out then holds what came before it). U+0081 … keep their byte, as
+// decode1254 gives them.
+std::optional<std::size_t> encode1254Exactly(std::string_view utf8, std::string& out);
 
 // Appends one code point as UTF-8.
 void appendUtf8(std::string& out, char32_t codePoint);

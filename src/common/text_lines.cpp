@@ -1,5 +1,7 @@
 #include "common/text_lines.h"
 
+#include "common/text_encoding.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -33,6 +35,79 @@ Status readWholeFile(const std::string& path, std::string& bytes) {
     if (!in) return Status::fail("Dosya açılamadı: " + path + " (" + systemErrorText(errno) + ")");
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return Status::fail("Dosya okunamadı: " + path);
+    return Status::ok();
+}
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Control characters a text list does not hold; TAB, LF, CR, FF (a page
+// break of a printed list) and SUB (the end mark of old DOS files) it may.
+bool isStrayControl(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) || c == 0x7F;
+}
+
+std::string notTextReason(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return "NUL karakteri içeriyor";
+    std::size_t controls = 0;
+    for (const char c : bytes) controls += isStrayControl(static_cast<unsigned char>(c)) ? 1 : 0;
+    if (controls * 2 > bytes.size()) return "karakterlerinin çoğu denetim karakteri";
+    return {};
+}
+
+bool hasNonAscii(std::string_view bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// "satır 3, sütun 12" of a byte offset in UTF-8 text, the column counted in characters.
+std::string placeOf(std::string_view utf8, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (utf8[i] == '\n' || (utf8[i] == '\r' && (i + 1 >= utf8.size() || utf8[i + 1] != '\n'))) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    std::size_t column = 1;
+    for (std::size_t i = lineStart; i < offset; ++i)
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++column;
+    return "satır " + std::to_string(line) + ", sütun " + std::to_string(column);
+}
+
+std::string characterAt(std::string_view utf8, std::size_t offset) {
+    std::size_t end = offset + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    return std::string(utf8.substr(offset, end - offset));
+}
+
+}  // namespace
+
+Status readTextAs1254(const std::string& path, std::string& bytes) {
+    std::string raw;
+    if (Status s = readWholeFile(path, raw); !s) return s;
+    if (const std::string reason = notTextReason(raw); !reason.empty())
+        return Status::fail("Dosya bir metin dosyası değil: " + path + " (" + reason + ")");
+    std::string_view text(raw);
+    const bool marked = text.starts_with(kUtf8Mark);
+    if (marked) text.remove_prefix(kUtf8Mark.size());
+    const auto invalid = firstInvalidUtf8(text);
+    if (invalid && marked)
+        return Status::fail("Dosya UTF-8 olarak işaretli, ama geçerli UTF-8 değil: " + path + ", " +
+                            placeOf(text, *invalid));
+    if (invalid || (!marked && !hasNonAscii(text))) {
+        bytes = std::move(raw);
+        return Status::ok();
+    }
+    if (const auto failed = encode1254Exactly(text, bytes)) {
+        bytes.clear();
+        return Status::fail("Dosyadaki \"" + characterAt(text, *failed) +
+                            "\" karakteri Windows-1254 kod sayfasında yok: " + path + ", " +
+                            placeOf(text, *failed));
+    }
     return Status::ok();
 }
 

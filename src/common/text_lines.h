@@ -17,6 +17,16 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // Reads a whole file as raw bytes. On failure the status names the path and reason.
 Status readWholeFile(const std::string& path, std::string& bytes);
 
+// Reads a text list (customer or stock list) as the Windows-1254 bytes its
+// fixed-width fields are cut from. The whole file decides its encoding: a
+// UTF-8 byte-order mark, or valid UTF-8 holding at least one multi-byte
+// sequence, makes it UTF-8, which is converted (the mark dropped); anything
+// else is taken as Windows-1254 as it stands. Refused, with the path: a file
+// with a NUL byte or more control characters than other bytes (not text); a
+// UTF-8 file with a character Windows-1254 cannot hold, or a marked one that
+// is not valid UTF-8 (with line and column of the character).
+Status readTextAs1254(const std::string& path, std::string& bytes);
+
 // Reads a file line by line without holding it whole (line ends as in
 // splitLines), so a file of several hundred megabytes reads in constant memory.
 class LineReader {

@@ -25,6 +25,8 @@ constexpr std::array<const char*, DosyaAyarlariEkrani::kBoxCount> kBoxNames = {"
 DosyaAyarlariWindow::DosyaAyarlariWindow(const ScreenContext& context, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dosyaayarlari"));
     setWindowTitle(QString::fromUtf8(DosyaAyarlariEkrani::kCaption));
+    // Made anew at every opening, as the other settings screens, so each opening shows what is stored.
+    setAttribute(Qt::WA_DeleteOnClose);
     progress_ = makeProgressBar(*this);
     progress_->hide();
     ui_ = context.makeUi(*this, *progress_);

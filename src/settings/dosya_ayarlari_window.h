@@ -16,7 +16,8 @@ namespace kavrel {
 // The window of the file-locations screen "Dosya Ayarları": two frames of
 // three boxes, each with its browse button, and "Kaydet" and "Kapat". It
 // passes every edit and button to DosyaAyarlariEkrani; a save that went
-// through closes it, and closing it in any way drops what was not saved.
+// through closes it, and closing it in any way drops what was not saved;
+// the window goes with it.
 class DosyaAyarlariWindow : public QDialog {
     Q_OBJECT
 

@@ -46,6 +46,8 @@ Status SettingsDb::open(const std::string& path, SettingsAccess access) {
     return Status::ok();
 }
 
+bool SettingsDb::isReadOnly() const { return db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1; }
+
 void SettingsDb::close() {
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;

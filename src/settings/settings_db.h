@@ -61,6 +61,9 @@ public:
     void close();
 
     bool isOpen() const { return db_ != nullptr; }
+    // Whether the file could only be opened for reading (a folder or file
+    // the user may read but not write).
+    bool isReadOnly() const;
     const std::string& path() const { return path_; }
 
 private:

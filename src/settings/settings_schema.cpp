@@ -48,7 +48,10 @@ const char* settingsFileName(SettingsFile file) {
 
 Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile file, SettingsAccess access) {
     if (Status s = db.open(folder.file(settingsFileName(file)), access); !s) return s;
-    if (access == SettingsAccess::ReadOnly) return Status::ok();
+    // A database the user may only read is read as it is: reading settings
+    // must not need write access to the program folder. Whatever is missing
+    // then shows as a failed query; a write fails with the reason.
+    if (access == SettingsAccess::ReadOnly || db.isReadOnly()) return Status::ok();
     switch (file) {
     case SettingsFile::Data:
         for (auto sql : kDataTables)

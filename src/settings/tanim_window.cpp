@@ -32,6 +32,8 @@ TanimWindow::TanimWindow(const ScreenContext& context, const DefinitionScreen& s
     : QDialog(parent) {
     setObjectName(QString::fromUtf8(screen.name));
     setWindowTitle(QString::fromUtf8(screen.caption));
+    // Made anew at every opening, as the other settings screens, so each opening shows what is stored.
+    setAttribute(Qt::WA_DeleteOnClose);
     progress_ = makeProgressBar(*this);
     progress_->hide();
     ui_ = context.makeUi(*this, *progress_);

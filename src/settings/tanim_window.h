@@ -24,7 +24,7 @@ class CheckableListView;
 // while a row is entered or changed, the record panel "Kayıt" with a box per
 // column and "Kaydet", "İptal". It passes every button and edit to
 // TanimEkrani; closing it in any way (Kapat, Esc, the title bar) is the
-// model's kapat.
+// model's kapat, and the window goes with it.
 class TanimWindow : public QDialog {
     Q_OBJECT
 

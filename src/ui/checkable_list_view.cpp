@@ -1,6 +1,8 @@
 #include "ui/checkable_list_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -54,8 +56,33 @@ CheckableListView::CheckableListView(QWidget* parent) : QTreeView(parent) {
 
 void CheckableListView::showList(ListTableModel& model) {
     setModel(&model);
-    connect(&model, &QAbstractItemModel::modelReset, this, &CheckableListView::fitColumns);
+    connect(&model, &QAbstractItemModel::modelReset, this, &CheckableListView::showNewRows);
     fitColumns();
+}
+
+void CheckableListView::showNewRows() {
+    fitColumns();
+    // A list read anew starts at its beginning: left where the old one was
+    // scrolled to, it would show empty columns and look empty.
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+    if (model()->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+void CheckableListView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && toggleCurrentRow()) return;
+    QTreeView::keyPressEvent(event);
+}
+
+bool CheckableListView::toggleCurrentRow() {
+    const auto* list = static_cast<ListTableModel*>(model());
+    if (list == nullptr || !list->checkable() || !currentIndex().isValid()) return false;
+    // The check box is in column 0, the focus may be on any column of the row.
+    const QModelIndex box = model()->index(currentIndex().row(), 0);
+    const bool checked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    model()->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return true;
 }
 
 void CheckableListView::fitColumns() {

@@ -18,11 +18,18 @@ public:
 
     // Shows the list. Columns are as wide as their headers and, whenever the
     // list is filled anew, as the texts of its first rows (a look at a
-    // hundred rows, never the whole list).
+    // hundred rows, never the whole list); a list filled anew is shown from
+    // its first row and column.
     void showList(ListTableModel& model);
 
+protected:
+    // Space ticks or unticks the current row, whichever column has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void showNewRows();
     void fitColumns();
+    bool toggleCurrentRow();
 };
 
 }  // namespace kavrel

@@ -37,6 +37,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) return QString::fromStdString(list_.cell(row, static_cast<std::size_t>(index.column())));
     if (role == Qt::CheckStateRole && checkable() && index.column() == 0)
         return list_.isChecked(row) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole) return alignment(index.column());
     return {};
 }
 
@@ -55,9 +56,16 @@ Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const {
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (orientation != Qt::Horizontal) return {};
     if (section < 0 || static_cast<std::size_t>(section) >= list_.columnCount()) return {};
+    if (role == Qt::TextAlignmentRole) return alignment(section);
+    if (role != Qt::DisplayRole) return {};
     return QString::fromStdString(list_.headers()[static_cast<std::size_t>(section)]);
+}
+
+QVariant ListTableModel::alignment(int column) const {
+    const bool number = list_.isNumberColumn(static_cast<std::size_t>(column));
+    return static_cast<int>((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void ListTableModel::listReset() {
@@ -78,6 +86,11 @@ void ListTableModel::rowAboutToBeRemoved(std::size_t row) { beginRemoveRows({}, 
 void ListTableModel::rowRemoved(std::size_t) {
     --shownRows_;
     endRemoveRows();
+}
+
+void ListTableModel::checksChanged() {
+    if (shownRows_ == 0) return;
+    emit dataChanged(index(0, 0), index(shownRows_ - 1, 0), {Qt::CheckStateRole});
 }
 
 void ListTableModel::rowChanged(std::size_t row) {

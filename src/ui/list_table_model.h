@@ -8,7 +8,8 @@
 namespace kavrel {
 
 // Shows a screen's ListModel to Qt views: one row per list row, the list's
-// headers as columns, the row's check state as a check box in column 0.
+// headers as columns, the row's check state as a check box in column 0,
+// the list's number columns aligned on the right.
 // It follows the list through the list's listener, so the screen model can
 // change the list without knowing about Qt. It must go before the list does.
 class ListTableModel : public QAbstractTableModel, private ListModel::Listener {
@@ -42,7 +43,10 @@ private:
     void rowAboutToBeRemoved(std::size_t row) override;
     void rowRemoved(std::size_t row) override;
     void rowChanged(std::size_t row) override;
+    void checksChanged() override;
 
+    // Numbers on the right, so their digits line up; text on the left.
+    QVariant alignment(int column) const;
     bool isRow(const QModelIndex& index) const;
 
     const ListModel& list_;

@@ -1,8 +1,12 @@
 #include "ui/qt_ui.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 #include <climits>
 
@@ -22,6 +26,28 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
         case MessageIcon::None: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
+}
+
+// Room for every column of the dialog's detailed list (name, size, type,
+// date) beside its side bar; Qt's own default hides the last ones.
+constexpr QSize kFileDialogSize{940, 580};
+
+// Qt's own dialog (the desktop's may be used instead) elides sizes, types
+// and dates in narrow columns; they take the width their texts need and
+// the names the rest.
+void fitFileDialogColumns(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list == nullptr) return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+QSize fileDialogSize(const QWidget* owner) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return kFileDialogSize;
+    return kFileDialogSize.boundedTo(screen->availableSize() * 0.95);
 }
 
 // QProgressBar counts in int; a list never comes near that, but a bad
@@ -53,6 +79,9 @@ std::optional<std::string> QtUi::askForFile(const FileDialogRequest& request, bo
                        qtFileFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(fileDialogSize(owner_));
+    fitFileDialogColumns(dialog);
     if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

@@ -73,6 +73,8 @@ QGroupBox* makeListFrame(QWidget& screen, const char* title, CheckableListView*&
     auto* layout = new QVBoxLayout(frame);
     list = new CheckableListView(frame);
     list->setObjectName(QStringLiteral("l1"));
+    // A few rows stay in sight however small the screen gets; beyond that it scrolls.
+    list->setMinimumHeight(list->fontMetrics().height() * 8);
     layout->addWidget(list);
     return frame;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "ui/list_table_model.h"
 #include "ui/screen_context.h"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -21,8 +24,10 @@ class ScreenStrip;
 // The frame every conversion screen's window shares, top to bottom: the
 // parts a window adds (its strip of buttons first), the titled list frame
 // with the list view l1, the progress bar and the status bar with the row
-// count. It also names the window, makes the screen's Ui from the context's
-// factory and lets Esc close the screen.
+// count, all in a scroll area, so a screen made smaller than its parts need
+// scrolls instead of cutting them off. It also names the window, makes the
+// screen's Ui from the context's factory, lets Esc close the screen and
+// passes a file dropped on it to openDroppedFile.
 class ScreenFrame : public QWidget {
     Q_OBJECT
 
@@ -55,6 +60,11 @@ protected:
 
     // Puts the model's state on the widgets; run after every model operation.
     virtual void showModelState() = 0;
+    // A file dropped on the screen, once drops are accepted (setAcceptDrops).
+    virtual void openDroppedFile(const std::string& path) = 0;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QVBoxLayout* layout_ = nullptr;
@@ -65,9 +75,17 @@ private:
     std::unique_ptr<Ui> ui_;
 };
 
+// A screen model that reads a file given by its path (dosyaAc) as if it
+// had been chosen in the screen's open dialog.
+template <class Model>
+concept OpensDroppedFiles = requires(Model& model, const std::string& path) {
+    { model.dosyaAc(path) } -> std::convertible_to<bool>;
+};
+
 // A screen window over one screen model, which has a list l1(), a
 // rowCountText() and the screen-load operation ekranYukle(). A window
-// builds its parts, then calls setModel and load, in this order.
+// builds its parts, then calls setModel and load, in this order. A model
+// with dosyaAc reads the files dropped on the screen.
 template <class Model>
 class ScreenWindow : public ScreenFrame {
 public:
@@ -77,11 +95,19 @@ protected:
     using ScreenFrame::ScreenFrame;
 
     // Takes the model and shows its list l1; with onCheck the rows have check
-    // boxes whose clicks go to it.
+    // boxes whose clicks go to it, each followed by the state it left (a
+    // "select all" box follows the rows).
     void setModel(std::unique_ptr<Model> model, ListTableModel::CheckHandler onCheck = {}) {
         model_ = std::move(model);
-        rows_ = std::make_unique<ListTableModel>(model_->l1(), std::move(onCheck));
+        ListTableModel::CheckHandler checkAndShow;
+        if (onCheck)
+            checkAndShow = [this, onCheck = std::move(onCheck)](std::size_t row, bool checked) {
+                onCheck(row, checked);
+                showModelState();
+            };
+        rows_ = std::make_unique<ListTableModel>(model_->l1(), std::move(checkAndShow));
         showList(*rows_);
+        setAcceptDrops(OpensDroppedFiles<Model>);
     }
 
     // Loads the screen once, as opening it does, and shows the result.
@@ -97,6 +123,13 @@ protected:
     }
 
     void showModelState() override { showRowCount(model_->rowCountText()); }
+
+    void openDroppedFile(const std::string& path) override {
+        if constexpr (OpensDroppedFiles<Model>) {
+            model_->dosyaAc(path);
+            showModelState();
+        }
+    }
 
 private:
     std::unique_ptr<Model> model_;

@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "common/state_file.h"
+#include "common/text_encoding.h"
 #include "testsupport/fake_ui.h"
 #include "testsupport/files.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
 #include "transfer/cards/cari_ekrani.h"
+#include "transfer/cards/customer_card_document.h"
 
 namespace kavrel {
 namespace {
@@ -38,12 +40,12 @@ TEST_F(CariEkraniTest, ReadsEveryLineIntoTheList) {
     EXPECT_EQ(screen.l1().columnCount(), 17u);
     EXPECT_EQ(screen.l1().headers()[1], "Ünvanı");
     EXPECT_EQ(screen.l1().headers()[16], "Vade Şekli");
-    EXPECT_EQ(screen.l1().cell(0, 0), "12000345");
-    EXPECT_EQ(screen.l1().cell(0, 1), "ACME GIDA  TEKEL VE TİC.");
-    EXPECT_EQ(screen.l1().cell(1, 0), "  1234  ");
-    EXPECT_EQ(screen.l1().cell(2, 0), "");
-    EXPECT_EQ(screen.l1().cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
-    EXPECT_EQ(screen.l1().cell(5, 1), "MEHMET’İN BAKKALI € saat");
+    EXPECT_EQ(screen.l1().cell(0, customer_column::kCode), "12000345");
+    EXPECT_EQ(screen.l1().cell(0, customer_column::kTitle), "ACME GIDA  TEKEL VE TİC.");
+    EXPECT_EQ(screen.l1().cell(1, customer_column::kCode), "  1234  ");
+    EXPECT_EQ(screen.l1().cell(2, customer_column::kCode), "");
+    EXPECT_EQ(screen.l1().cell(3, customer_column::kTitle), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
+    EXPECT_EQ(screen.l1().cell(5, customer_column::kTitle), "MEHMET’İN BAKKALI € saat");
     EXPECT_EQ(screen.rowCountText(), "6");
     EXPECT_EQ(ui.progressMaximums, (std::vector<long long>{6}));
     EXPECT_EQ(ui.progressValues.back(), 0);
@@ -66,6 +68,111 @@ TEST_F(CariEkraniTest, UnreadableFileIsReported) {
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_NE(ui.lastMessage().text.find(dir.file("yok.txt")), std::string::npos);
+}
+
+// A list exported as UTF-8 has its letters in two bytes; converted first, its
+// fields stay in their positions.
+TEST_F(CariEkraniTest, Utf8ListReadsAndSavesLikeItsWindows1254Original) {
+    const std::string original = test::readBytes(test::fixture("cards/musteri.txt"));
+    ui.fileAnswers.push_back(dir.write("musteri-utf8.txt", decode1254(original)));
+    ASSERT_TRUE(screen.cariDosyasiAc());
+    EXPECT_TRUE(ui.messages.empty());
+    std::vector<std::vector<std::string>> utf8Rows;
+    for (std::size_t i = 0; i < screen.l1().rowCount(); ++i) utf8Rows.push_back(screen.l1().cells(i));
+    ASSERT_TRUE(screen.kaydet(dir.file("utf8.xml")));
+
+    ASSERT_TRUE(readFixture());
+    ASSERT_EQ(screen.l1().rowCount(), utf8Rows.size());
+    for (std::size_t i = 0; i < utf8Rows.size(); ++i) EXPECT_EQ(screen.l1().cells(i), utf8Rows[i]) << i;
+    EXPECT_EQ(test::readBytes(dir.file("utf8.xml")), test::readBytes(test::fixture("cards/musteri-expected.xml")));
+}
+
+TEST_F(CariEkraniTest, FileThatIsNotTextIsRefusedByName) {
+    ASSERT_TRUE(readFixture());
+    ui.fileAnswers.push_back(dir.write("tahsilat.xlsx", std::string("PK\x03\x04\0\0", 6)));
+    EXPECT_FALSE(screen.cariDosyasiAc());
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
+    EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
+    EXPECT_EQ(ui.lastMessage().text, "Cari dosyası okunamadı. Dosya bir metin dosyası değil: " +
+                                         dir.file("tahsilat.xlsx") + " (NUL karakteri içeriyor)");
+}
+
+TEST_F(CariEkraniTest, ADroppedFileIsReadAsIfChosenInTheOpenDialog) {
+    std::filesystem::create_directories(dir.file("gelen"));
+    const std::string dropped = dir.file("gelen/MUSTERI.TXT");
+    std::filesystem::copy_file(test::fixture("cards/musteri.txt"), dropped);
+    ASSERT_TRUE(screen.dosyaAc(dropped));
+    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_EQ(screen.selectedFile(), dropped);
+    EXPECT_EQ(screen.l1().rowCount(), 6u);
+    EXPECT_EQ(screen.l1().cell(3, 1), "ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ.");
+    EXPECT_EQ(screen.rowCountText(), "6");
+
+    // The open dialog then starts where the dropped file came from, with its name.
+    screen.cariDosyasiAc();
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, dir.file("gelen"));
+    EXPECT_EQ(ui.dialogs.back().request.proposedName, "MUSTERI.TXT");
+}
+
+TEST_F(CariEkraniTest, ADroppedFileOfAnotherKindOrAFolderIsRefused) {
+    ASSERT_TRUE(readFixture());
+    const struct {
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {dir.write("tahsilat.xlsx", "PK"), "tahsilat.xlsx bu ekranda okunamaz; bu ekran *.txt dosyalarını okur."},
+        {dir.path(), dir.path() + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
+        {dir.file("yok.txt"), dir.file("yok.txt") + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(screen.dosyaAc(c.path)) << c.path;
+        EXPECT_EQ(ui.lastMessage().text, c.said);
+        EXPECT_EQ(ui.lastMessage().title, "Dikkat");
+        EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Warning);
+        EXPECT_EQ(screen.l1().rowCount(), 6u);  // the list read before stays
+        EXPECT_EQ(screen.selectedFile(), test::fixture("cards/musteri.txt"));
+    }
+}
+
+TEST_F(CariEkraniTest, DialogsStartInTheFoldersUsedLastOnTheScreen) {
+    ASSERT_TRUE(readFixture());
+    screen.cariDosyasiAc();  // cancelled
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder,
+              std::filesystem::path(test::fixture("cards/musteri.txt")).parent_path().string());
+
+    std::filesystem::create_directories(dir.file("cikti"));
+    ui.fileAnswers.push_back(dir.file("cikti/cari"));
+    ASSERT_TRUE(screen.logoXmlKaydet());
+    screen.logoXmlKaydet();  // cancelled
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, dir.file("cikti"));
+
+    // A configured folder comes before the one used last.
+    locations.xc = "/cari-xml";
+    locations.xf = "/fatura-xml";
+    screen.logoXmlKaydet();
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/fatura-xml");
+}
+
+TEST(FileFilter, FileNamesFitTheDialogPatterns) {
+    const struct {
+        const char* name;
+        const char* filter;
+        bool fits;
+    } cases[] = {
+        {"musteri.txt", "Text Dosyaları (txt)|*.txt", true},
+        {"MUSTERI.TXT", "Text Dosyaları (txt)|*.txt", true},
+        {"musteri.txt.bak", "Text Dosyaları (txt)|*.txt", false},
+        {"txt", "Text Dosyaları (txt)|*.txt", false},
+        {"tahsilat.xls", "Exel Dosyaları (xlsx)|*.xlsx;*.xls", true},
+        {"tahsilat.XLSX", "Exel Dosyaları (xlsx)|*.xlsx;*.xls", true},
+        {"tahsilat.xlsm", "Exel Dosyaları (xlsx)|*.xlsx;*.xls", false},
+        {"f1.bif", "Fatura|f?.bif", true},
+        {"f12.bif", "Fatura|f?.bif", false},
+        {"iade.xml", "Fatura|*.bif|İade|*.xml", true},
+        {"her.sey", "Tüm Dosyalar", true},
+        {"her.sey", "Tüm Dosyalar|*.*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitsFileFilter(c.name, c.filter), c.fits) << c.name << " " << c.filter;
 }
 
 TEST_F(CariEkraniTest, SavesTheDocumentByteForByte) {

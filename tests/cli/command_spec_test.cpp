@@ -75,7 +75,8 @@ TEST(CommandSpec, RunsWithTheDeclaredOptionsAndRefusesOthers) {
 TEST(CommandSpec, TheHelpListsEveryCommandWithItsOptions) {
     const std::string help = helpText(cliCommands());
     for (const CommandSpec& spec : cliCommands()) {
-        EXPECT_NE(help.find("\n  " + spec.name + " " + spec.argument), std::string::npos) << spec.name;
+        const std::string start = spec.argument.empty() ? spec.name + "\n" : spec.name + " " + spec.argument;
+        EXPECT_NE(help.find("\n  " + start), std::string::npos) << spec.name;
         for (const OptionSpec& option : spec.options)
             EXPECT_NE(help.find(option.name), std::string::npos) << spec.name << " " << option.name;
     }

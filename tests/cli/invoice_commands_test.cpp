@@ -5,6 +5,7 @@
 
 #include "cli/cli_test_support.h"
 #include "invoice/invoice_test_support.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "testsupport/files.h"
 #include "testsupport/temp_folder.h"
 
@@ -95,10 +96,10 @@ TEST_F(InvoiceCommandsTest, LinesPrintsTheWorkingLinesWithTheGivenBoxes) {
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 10),
               (std::vector<std::string>{"U100", "URUN A", "2,5", "39,6101694915254", "0", "48", "0", "0", "120,0000",
                                         "KOLI"}));
-    EXPECT_EQ(first[30], "116,5254");
+    EXPECT_EQ(first[working_line_column::kDealerMargin], "116,5254");
 
     ASSERT_EQ(cli({"invoices", example(), "--lines", "A000123"}), 0) << err;
-    EXPECT_EQ(cells(out.substr(0, out.find('\n')))[3], "48");
+    EXPECT_EQ(cells(out.substr(0, out.find('\n')))[working_line_column::kUnitPrice], "48");
 }
 
 TEST_F(InvoiceCommandsTest, SelectingInvoices) {
@@ -157,6 +158,7 @@ TEST_F(InvoiceCommandsTest, ExitStatuses) {
         {{"invoices", "-o", "x.xml", "--company", "MERKEZ"}, 2},
         {{"invoices", e, "--list", "--from", "01.03.2024"}, 2},
         {{"invoices", e, "--list", "--from", "1.3.2024", "--to", "31.03.2024"}, 2},
+        {{"invoices", e, "--list", "--from", "31.02.2024", "--to", "31.03.2024"}, 2},
         {{"invoices", e, "--list", "--select", "some"}, 2},
         {{"invoices", e, "--list", "--bogus"}, 2},
         {{"returns", report(), "--lines"}, 2},

@@ -14,6 +14,7 @@ struct RecordingListener : ListModel::Listener {
     void rowAboutToBeRemoved(std::size_t row) override { events.push_back("removing " + std::to_string(row)); }
     void rowRemoved(std::size_t row) override { events.push_back("removed " + std::to_string(row)); }
     void rowChanged(std::size_t row) override { events.push_back("changed " + std::to_string(row)); }
+    void checksChanged() override { events.push_back("checks"); }
 };
 
 TEST(ListModel, CellsByColumnNumber) {
@@ -58,6 +59,33 @@ TEST(ListModel, ListenerFollowsChangesAndBatchesGiveOneReset) {
     list.clear();
     EXPECT_EQ(listener.events, (std::vector<std::string>{"added 0+1", "changed 0", "changed 0", "reset", "removing 0",
                                                          "removed 0", "reset"}));
+}
+
+TEST(ListModel, TickingEveryRowKeepsTheRowsAndIsOneChange) {
+    ListModel list({"A"});
+    for (const char* s : {"r0", "r1", "r2"}) list.addRow({s});
+    RecordingListener listener;
+    list.setListener(&listener);
+    list.setAllChecked(true);
+    EXPECT_EQ(list.checkedCount(), 3u);
+    {
+        ListModel::Batch batch(list);
+        list.setAllChecked(false);
+        list.addRow({"r3"});
+    }
+    EXPECT_EQ(list.checkedCount(), 0u);
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"checks", "reset"}));
+}
+
+TEST(ListModel, NumberColumnsAreDeclaredByPosition) {
+    ListModel list({"SIRA", "AD", "TUTAR"});
+    EXPECT_FALSE(list.isNumberColumn(0));
+    list.setNumberColumns({0, 2});
+    EXPECT_TRUE(list.isNumberColumn(0));
+    EXPECT_FALSE(list.isNumberColumn(1));
+    EXPECT_TRUE(list.isNumberColumn(2));
+    EXPECT_FALSE(list.isNumberColumn(3));
+    EXPECT_THROW(list.setNumberColumns({3}), std::out_of_range);
 }
 
 TEST(ListModel, RemovingRowsWhereInOnePass) {

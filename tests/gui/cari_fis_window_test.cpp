@@ -172,6 +172,72 @@ private slots:
         QCOMPARE(l1.checkedCount(), std::size_t{0});
     }
 
+    void selectAllFollowsTheRowsOfANewRead() {
+        CariFisWindow w(bed->context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        readWorkbook(w);
+        QTest::mouseClick(selectAll(w), Qt::LeftButton);
+        QVERIFY(selectAll(w)->isChecked());
+
+        readWorkbook(w);
+        QCOMPARE(w.model().l1().checkedCount(), std::size_t{0});
+        QVERIFY(!w.model().tumunuSec());
+        QVERIFY(!selectAll(w)->isChecked());
+
+        // Ticking the last unticked row by hand ticks the box too, unticking one clears it.
+        for (int r = 0; r < 3; ++r) clickCheckBox(*listView(w), r);
+        QVERIFY(selectAll(w)->isChecked());
+        clickCheckBox(*listView(w), 0);
+        QVERIFY(!selectAll(w)->isChecked());
+    }
+
+    void spaceTicksTheCurrentRowWhicheverColumnHasTheFocus() {
+        CariFisWindow w(bed->context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        readWorkbook(w);
+        CheckableListView* view = listView(w);
+        const ListModel& l1 = w.model().l1();
+        for (const int column : {3, 0, 6}) {
+            view->setFocus();
+            view->setCurrentIndex(view->model()->index(1, column));
+            QTest::keyClick(view, Qt::Key_Space);
+            QVERIFY(l1.isChecked(1));
+            QCOMPARE(l1.checkedCount(), std::size_t{1});
+            QTest::keyClick(view, Qt::Key_Space);
+            QCOMPARE(l1.checkedCount(), std::size_t{0});
+        }
+    }
+
+    void amountsAreAlignedOnTheRight() {
+        CariFisWindow w(bed->context());
+        readWorkbook(w);
+        QAbstractItemModel* rows = listView(w)->model();
+        for (int c = 0; c < 8; ++c) {
+            const auto side = (c == 0 || c == 4) ? Qt::AlignRight : Qt::AlignLeft;  // SIRA, TUTAR
+            QCOMPARE(rows->index(0, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(side));
+        }
+    }
+
+    void aDroppedWorkbookIsReadAsIfChosenInTheDialog() {
+        CariFisWindow w(bed->context());
+        typeSheetName(w, QStringLiteral("Tahsilat"));
+        const QString book = QString::fromStdString(test::fixture("vouchers/tahsilat.xlsx"));
+        QVERIFY(test::dropFiles(w, {QUrl::fromLocalFile(book)}));
+        QVERIFY(bed->ui.dialogs.empty());
+        QCOMPARE(w.model().l1().rowCount(), std::size_t{3});
+        QCOMPARE(listView(w)->model()->index(0, 5).data().toString(), QStringLiteral("NT000042"));
+        QCOMPARE(rowCountPanel(w), QStringLiteral("3"));
+    }
+
+    void everyCaptionIsWholeAtTheUsualSize() {
+        CariFisWindow w(bed->context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(test::cutCaptions(w), QStringList());
+    }
+
     void savesTheTickedRowsWhereTheSaveDialogSays() {
         CariFisWindow w(bed->context());
         w.show();

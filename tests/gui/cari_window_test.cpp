@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -133,6 +135,85 @@ private slots:
         QCOMPARE(rows(w)->rowCount(), 1);
         QCOMPARE(rows(w)->index(0, 1).data().toString(), QStringLiteral("Birinci"));
         QCOMPARE(rowCountPanel(w), QStringLiteral("1"));
+    }
+
+    void aNewReadShowsTheListFromItsFirstRowAndColumn() {
+        std::string lines;
+        for (int i = 0; i < 300; ++i) lines += "01" + std::to_string(10000000 + i) + "MUSTERI " + std::to_string(i) + "\r\n";
+        const std::string many = bed.dir.write("cok.txt", lines);
+        CariWindow w(bed.context());
+        w.resize(700, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* view = w.findChild<CheckableListView*>(QStringLiteral("l1"));
+        bed.ui.fileAnswers.push_back(many);
+        QTest::mouseClick(button(w, "chameleonButton5"), Qt::LeftButton);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+
+        bed.ui.fileAnswers.push_back(many);
+        QTest::mouseClick(button(w, "chameleonButton5"), Qt::LeftButton);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        QCOMPARE(view->indexAt(QPoint(1, 1)).row(), 0);
+        QCOMPARE(view->currentIndex().row(), 0);
+    }
+
+    void aDroppedFileIsReadAsIfChosenInTheDialog() {
+        CariWindow w(bed.context());
+        QVERIFY(w.acceptDrops());
+        const QUrl file = QUrl::fromLocalFile(QString::fromStdString(test::fixture("cards/musteri.txt")));
+        QVERIFY(test::dropFiles(w, {file}));
+        QVERIFY(bed.ui.dialogs.empty());
+        QCOMPARE(rows(w)->rowCount(), 6);
+        QCOMPARE(rows(w)->index(3, 1).data().toString(), QStringLiteral("ÖZTÜRK ŞEKERCİLİK LTD. ŞTİ."));
+        QCOMPARE(rowCountPanel(w), QStringLiteral("6"));
+
+        // Two files at once, or something that is not a local file, are not taken at all.
+        QVERIFY(!test::dropFiles(w, {file, file}));
+        QVERIFY(!test::dropFiles(w, {QUrl(QStringLiteral("https://kavrel.example/musteri.txt"))}));
+        // A file of another kind is refused by the model, which says why; the list stays.
+        const std::string book = bed.dir.write("tahsilat.xlsx", "PK");
+        QVERIFY(test::dropFiles(w, {QUrl::fromLocalFile(QString::fromStdString(book))}));
+        QCOMPARE(bed.ui.lastMessage().text, std::string("tahsilat.xlsx bu ekranda okunamaz; bu ekran *.txt dosyalarını okur."));
+        QCOMPARE(rows(w)->rowCount(), 6);
+
+        // The open dialog then starts in the dropped file's folder.
+        QTest::mouseClick(button(w, "chameleonButton5"), Qt::LeftButton);
+        QCOMPARE(bed.ui.dialogs.back().request.initialFolder,
+                 QFileInfo(file.toLocalFile()).absolutePath().toStdString());
+    }
+
+    void aSmallScreenScrollsInsteadOfCuttingItsPartsOff() {
+        CariWindow w(bed.context());
+        w.resize(w.minimumSize());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.minimumSizeHint().width() <= 400 && w.minimumSizeHint().height() <= 300);
+        auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("screenScroll"));
+        QVERIFY(scroll != nullptr);
+        QWidget* content = scroll->widget();
+        // Nothing is squeezed below what it needs: the rest is reached with the scroll bars.
+        QVERIFY(content->width() >= content->minimumSizeHint().width());
+        QVERIFY(content->height() >= content->minimumSizeHint().height());
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        for (const char* part : {"chameleonButton4", "chameleonButton3", "rowCount"}) {
+            auto* widget = w.findChild<QWidget*>(QString::fromLatin1(part));
+            scroll->ensureWidgetVisible(widget);
+            const QRect shown = QRect(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+            QVERIFY2(scroll->viewport()->rect().intersects(shown), part);
+        }
+        QVERIFY(test::cutCaptions(w).isEmpty());
+    }
+
+    void everyCaptionIsWholeAtTheUsualSize() {
+        CariWindow w(bed.context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(test::cutCaptions(w), QStringList());
     }
 
     void escapeAndTheCloseButtonCloseTheChildWindow() {

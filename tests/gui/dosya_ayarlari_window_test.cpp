@@ -4,9 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+
+#include <filesystem>
 
 #include "gui/gui_support.h"
 #include "settings/dosya_ayarlari_window.h"
@@ -59,20 +62,19 @@ private slots:
 
     void typedAndBrowsedFoldersAreSavedAndTheScreenCloses() {
         ScreenContext context = bed.context();
-        DosyaAyarlariWindow w(context);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        box(w, "xf")->clear();
-        QTest::keyClicks(box(w, "xf"), QStringLiteral("/fatura xml"));
+        QPointer<DosyaAyarlariWindow> w = new DosyaAyarlariWindow(context);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        box(*w, "xf")->clear();
+        QTest::keyClicks(box(*w, "xf"), QStringLiteral("/fatura xml"));
         bed.ui.fileAnswers.push_back(std::string("/veri/cari.txt"));
-        QTest::mouseClick(w.findChild<QToolButton*>(QStringLiteral("ecGozat")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("ecGozat")), Qt::LeftButton);
         QCOMPARE(bed.ui.dialogs.back().request.filter, std::string("txt Dosyaları (txt)|*.txt"));
         QCOMPARE(bed.ui.dialogs.back().request.initialFolder, std::string("/ec"));
-        QCOMPARE(box(w, "ec")->text(), QStringLiteral("/veri/cari.txt"));
+        QCOMPARE(box(*w, "ec")->text(), QStringLiteral("/veri/cari.txt"));
 
-        QTest::mouseClick(button(w, "kaydet"), Qt::LeftButton);
-        QVERIFY(!w.isVisible());
-        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QTest::mouseClick(button(*w, "kaydet"), Qt::LeftButton);
+        QTRY_VERIFY(w.isNull());  // saved, the screen closes
         DosyaKonumlari stored;
         QVERIFY(readFileLocations(bed.dir.folder(), stored));
         QCOMPARE(stored.ec, std::string("/veri/cari.txt"));
@@ -81,19 +83,38 @@ private slots:
         QCOMPARE(bed.settings.locations.xf, std::string("/fatura xml"));
     }
 
-    void escapeClosesWithoutSaving() {
+    void aSaveThatFailsKeepsTheScreenOpen() {
         ScreenContext context = bed.context();
         DosyaAyarlariWindow w(context);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::keyClicks(box(w, "es"), QStringLiteral("/baska"));
-        QTest::keyClick(box(w, "es"), Qt::Key_Escape);
-        QTRY_VERIFY(!w.isVisible());
-        QCOMPARE(box(w, "es")->text(), QStringLiteral("/es"));  // shown again as stored
+        QTest::keyClicks(box(w, "xc"), QStringLiteral("2"));
+        std::filesystem::remove(bed.dir.file("data.dbs"));
+        bed.dir.write("data.dbs", std::string(300, 'x'));
+        QTest::mouseClick(button(w, "kaydet"), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(box(w, "xc")->text(), QStringLiteral("/xc2"));
+        QCOMPARE(bed.ui.lastMessage().title, std::string("Dikkat"));
+        std::filesystem::remove(bed.dir.file("data.dbs"));  // the next test starts from a sound folder
+    }
+
+    void escapeClosesWithoutSaving() {
+        ScreenContext context = bed.context();
+        QPointer<DosyaAyarlariWindow> w = new DosyaAyarlariWindow(context);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::keyClicks(box(*w, "es"), QStringLiteral("/baska"));
+        QTest::keyClick(box(*w, "es"), Qt::Key_Escape);
+        QTRY_VERIFY(w.isNull());
         DosyaKonumlari stored;
         QVERIFY(readFileLocations(bed.dir.folder(), stored));
         QCOMPARE(stored.es, std::string("/es"));
         QCOMPARE(bed.settings.locations.es, std::string("/es"));  // as the program read it at the start
+
+        // Opened again, it shows what is stored.
+        w = new DosyaAyarlariWindow(context);
+        QCOMPARE(box(*w, "es")->text(), QStringLiteral("/es"));
+        delete w;
     }
 };
 

@@ -1,7 +1,14 @@
 #include "gui/gui_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -49,5 +56,61 @@ void answerWhenOpen(std::function<void(QWidget*)> answer, int triesLeft) {
 }  // namespace
 
 void whenModalOpens(std::function<void(QWidget*)> answer) { answerWhenOpen(std::move(answer), 100); }
+
+bool dropFiles(QWidget& target, const QList<QUrl>& files) {
+    QMimeData data;
+    data.setUrls(files);
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+
+namespace {
+
+// Whether a line of text, centred in a band `height` high whose top is at
+// `top` inside a widget `widgetHeight` high, keeps all its marks inside it.
+bool lineFits(const QFontMetrics& metrics, const QString& text, int top, int height, int widgetHeight) {
+    if (text.isEmpty()) return true;
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int baseline = top + (height - metrics.height()) / 2 + metrics.ascent();
+    return baseline + ink.top() >= 0 && baseline + ink.bottom() < widgetHeight;
+}
+
+}  // namespace
+
+QStringList cutCaptions(QWidget& root) {
+    QStringList cut;
+    for (auto* label : root.findChildren<QLabel*>()) {
+        const QRect inside = label->contentsRect();
+        if (!label->isVisibleTo(&root) || label->text().isEmpty()) continue;
+        if (!lineFits(label->fontMetrics(), label->text(), inside.top(), inside.height(), label->height()))
+            cut << QStringLiteral("etiket ") + label->text();
+    }
+    for (auto* button : root.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&root) || button->text().isEmpty()) continue;
+        const QFontMetrics metrics = button->fontMetrics();
+        if (!lineFits(metrics, button->text(), 0, button->height(), button->height()))
+            cut << QStringLiteral("düğme ") + button->text();
+        // A push button's caption needs room beside it as well as its own width.
+        if (button->inherits("QPushButton") &&
+            button->width() < metrics.horizontalAdvance(button->text()) + metrics.height())
+            cut << QStringLiteral("dar düğme ") + button->text();
+    }
+    for (auto* box : root.findChildren<QGroupBox*>()) {
+        if (!box->isVisibleTo(&root) || box->title().isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        if (!lineFits(box->fontMetrics(), box->title(), title.top(), title.height(), box->height()))
+            cut << QStringLiteral("çerçeve ") + box->title();
+    }
+    return cut;
+}
 
 }  // namespace kavrel::test

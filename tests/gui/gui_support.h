@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+#include <QUrl>
 #include <functional>
 
 #include "testsupport/fake_ui.h"
@@ -32,5 +35,14 @@ struct ScreenTestBed {
 // Runs `answer` on the modal dialog that the next call opens, once the
 // dialog waits for the user.
 void whenModalOpens(std::function<void(QWidget*)> answer);
+
+// Drags the files over the widget and drops them, as the desktop does;
+// true when the widget took the drop.
+bool dropFiles(QWidget& target, const QList<QUrl>& files);
+
+// The captions under root (labels, buttons, check boxes, group-box titles)
+// that their widgets cut off: a mark of a Turkish capital outside the widget,
+// or a button's text touching its edges. Empty when every one is whole.
+QStringList cutCaptions(QWidget& root);
 
 }  // namespace kavrel::test

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -106,10 +107,11 @@ private slots:
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
         QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
-                                       "Dosya Konumları   ", "Firma Tanımlaması", "Muhasebe Hesap Kodları     ",
-                                       "Ödeme Plan Kodu   ", "Birim Setleri", "Stok Statü Kayıtları",
-                                       "Personel Kayıtları     ", "Fatura Özel Kodları", "Stok özel kodları",
-                                       "Hakkında     "}));
+                                       "Ürün Bayi Fiyat Eşleştirmesi", "Dosya Konumları   ", "Firma Tanımlaması",
+                                       "Muhasebe Hesap Kodları     ", "Ödeme Plan Kodu   ", "Birim Setleri",
+                                       "Stok Statü Kayıtları", "Personel Kayıtları     ", "Banka Hesap Kodu    ",
+                                       "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı", "Kasa Kodu",
+                                       "Fatura Özel Kodları", "Stok özel kodları", "Hakkında     "}));
         QVERIFY(!action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
         QCOMPARE(w.openScreen("ftrans"), nullptr);
@@ -218,6 +220,29 @@ private slots:
         QCOMPARE(about.result(), int(QDialog::Rejected));
     }
 
+    void vykWithoutABrowserSaysSo() {
+        QList<QUrl> asked;
+        AboutBox about(nullptr, [&](const QUrl& url) {
+            asked << url;
+            return false;  // what the desktop answers when nothing can open a web page
+        });
+        about.show();
+        QString text, title;
+        test::whenModalOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("vyk")), Qt::LeftButton);
+        QCOMPARE(asked, QList<QUrl>({QUrl(QString::fromUtf8(kMakerWebAddress))}));
+        QCOMPARE(title, QStringLiteral("Dikkat"));
+        QVERIFY(text.contains(QString::fromUtf8(kMakerWebAddress)));
+        QVERIFY(text.contains(QStringLiteral("tarayıcı bulunamadı")));
+        QVERIFY(about.isVisible());
+    }
+
     void settingsScreensOpenModallyInADialogAndStay() {
         MainWindow w(bed.context(), programScreensAnd({"dosk", "kdvmua"}));
         w.show();
@@ -255,6 +280,23 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QPoint, position);
         QCOMPARE(centredPicturePosition(area, picture), position);
+    }
+
+    void childScreensStayInsideASmallerMainWindow() {
+        MainWindow w(bed.context(), programScreensAnd({}));
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* screen = w.openScreen("stkkart");
+        QMdiSubWindow* child = w.area().activeSubWindow();
+        QCOMPARE(child->widget(), screen);
+        child->move(150, 60);
+        for (const QSize size : {QSize(800, 500), QSize(640, 420)}) {
+            w.resize(size);
+            QTRY_COMPARE(w.size(), size);
+            // The whole child window, with its close button and status bar, stays in sight.
+            QVERIFY(w.area().viewport()->rect().contains(child->geometry()));
+        }
     }
 
     void backgroundPictureFollowsTheWindowSize() {

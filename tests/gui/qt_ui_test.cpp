@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QtTest>
@@ -110,16 +112,28 @@ private slots:
 
         QString title, folder;
         QStringList filters;
+        bool everyColumnShown = false;
         test::whenModalOpens([&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             QVERIFY(files != nullptr);
             title = files->windowTitle();
             folder = files->directory().absolutePath();
             filters = files->nameFilters();
+            // Every column of the detailed list fits beside the side bar.
+            auto* list = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QHeaderView* header = list != nullptr && list->isVisible() ? list->header() : nullptr;
+            everyColumnShown = header != nullptr && header->count() >= 4;
+            for (int c = 0; everyColumnShown && c < header->count(); ++c) {
+                everyColumnShown = header->sectionViewportPosition(c) + header->sectionSize(c) <= list->viewport()->width();
+                // Sizes, types and dates as wide as their texts, not elided; the names take the rest.
+                const auto fit = c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents;
+                everyColumnShown = everyColumnShown && header->sectionResizeMode(c) == fit;
+            }
             files->selectFile(QString::fromStdString(file));
             static_cast<QDialog*>(files)->accept();  // QFileDialog keeps its accept() protected
         });
         const auto chosen = ui.openFile({"Cari Dosyası Seçin", "Text Dosyaları (txt)|*.txt", dir.file("txt"), ""});
+        QVERIFY(everyColumnShown);
         QCOMPARE(chosen.value_or(""), file);
         QCOMPARE(title, QStringLiteral("Cari Dosyası Seçin"));
         QCOMPARE(folder, QString::fromStdString(dir.file("txt")));

@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -96,8 +99,11 @@ private slots:
         QCOMPARE(uiScreen, static_cast<QWidget*>(&w));
         QCOMPARE(uiProgress, w.findChild<QProgressBar*>(QStringLiteral("progress")));
 
-        // Top to bottom: the strip, the window's own part, the list frame, the progress bar, the status bar.
-        auto* layout = qobject_cast<QVBoxLayout*>(w.layout());
+        // Top to bottom, inside the scroll area: the strip, the window's own
+        // part, the list frame, the progress bar, the status bar.
+        auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("screenScroll"));
+        QVERIFY(scroll != nullptr && scroll->widgetResizable());
+        auto* layout = qobject_cast<QVBoxLayout*>(scroll->widget()->layout());
         QVERIFY(layout != nullptr);
         QCOMPARE(layout->count(), 5);
         QVERIFY(qobject_cast<ScreenStrip*>(layout->itemAt(0)->widget()) != nullptr);
@@ -145,6 +151,41 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Escape);
         QTRY_VERIFY(!w.isVisible());
+    }
+
+    void escapeTakenByAnEditorDoesNotCloseTheScreen() {
+        test::ScreenTestBed bed;
+        int shown = 0;
+        DemoWindow w(bed.context(), &shown);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // An editor that uses Esc itself, as an item editor or a completer does.
+        auto* editor = new QLineEdit(&w);
+        struct KeepsEscape : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+                    return false;
+                ++taken;
+                return true;
+            }
+            int taken = 0;
+        } keeps;
+        editor->installEventFilter(&keeps);
+        editor->show();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(keeps.taken, 1);
+        QVERIFY(w.isVisible());
+        editor->removeEventFilter(&keeps);
+        QTest::keyClick(editor, Qt::Key_Escape);  // a plain text box leaves Esc to the screen
+        QTRY_VERIFY(!w.isVisible());
+    }
+
+    void aModelWithoutDosyaAcTakesNoDrops() {
+        test::ScreenTestBed bed;
+        int shown = 0;
+        DemoWindow w(bed.context(), &shown);
+        QVERIFY(!w.acceptDrops());
     }
 };
 

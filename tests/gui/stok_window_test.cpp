@@ -159,6 +159,59 @@ private slots:
         QVERIFY(bed->ui.dialogs.empty());
     }
 
+    void escapeInAnOpenDropDownClosesOnlyTheDropDown() {
+        QVERIFY(test::addStockSpecialCodes(bed->dir.folder(), {{"Koli", "A01"}, {"Şişe", "Ç01"}}));
+        QMdiArea area;
+        area.resize(1000, 700);
+        area.show();
+        auto* screen = new StokWindow(bed->context());
+        QPointer<QMdiSubWindow> child = area.addSubWindow(screen);
+        child->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        readFixture(*screen);
+        QComboBox* box = specialCode(*screen, 2);
+        box->setFocus();
+        box->showPopup();
+        QWidget* popup = box->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!child.isNull());
+        QVERIFY(screen->isVisible());
+        QCOMPARE(rows(*screen)->rowCount(), 8);
+
+        // Once nothing else wants it, Esc closes the screen.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!child.isNull() && !child->isVisible());
+    }
+
+    void numberColumnsAreAlignedOnTheRight() {
+        StokWindow w(bed->context());
+        readFixture(w);
+        for (int c = 0; c < 6; ++c) {
+            const bool number = c == 0 || c == 4 || c == 5;  // Sıra, Birim Çarpanı, Kdv
+            const auto side = number ? Qt::AlignRight : Qt::AlignLeft;
+            QCOMPARE(rows(w)->index(0, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(side));
+            QCOMPARE(rows(w)->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                     int(side));
+        }
+    }
+
+    void aDroppedFileIsReadAsIfChosenInTheDialog() {
+        StokWindow w(bed->context());
+        QVERIFY(test::dropFiles(w, {QUrl::fromLocalFile(QString::fromStdString(test::fixture("stock/stok.txt")))}));
+        QVERIFY(bed->ui.dialogs.empty());
+        QCOMPARE(rows(w)->rowCount(), 8);
+        QCOMPARE(rowCountPanel(w), QStringLiteral("8"));
+    }
+
+    void everyCaptionIsWholeAtTheUsualSize() {
+        StokWindow w(bed->context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(test::cutCaptions(w), QStringList());
+    }
+
     void escapeAndTheCloseButtonCloseTheChildWindow() {
         QMdiArea area;
         area.resize(1000, 700);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -212,23 +213,25 @@ private slots:
         std::vector<SettingsChange> told;
         ScreenContext context = bed.context();
         auto listening = bed.settings.changes.subscribe([&](SettingsChange what) { told.push_back(what); });
-        TanimWindow w(context, screenOf("stozkod"));
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(button(w, "yeni"), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(w, "ozkod")));
-        QTest::keyClicks(box(w, "ozkod"), QStringLiteral("A01"));
-        QTest::mouseClick(button(w, "kaydet"), Qt::LeftButton);
+        QPointer<TanimWindow> w = new TanimWindow(context, screenOf("stozkod"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(button(*w, "yeni"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(*w, "ozkod")));
+        QTest::keyClicks(box(*w, "ozkod"), QStringLiteral("A01"));
+        QTest::mouseClick(button(*w, "kaydet"), Qt::LeftButton);
         QVERIFY(told.empty());
 
-        QTest::keyClick(list(w), Qt::Key_Escape);
-        QTRY_VERIFY(!w.isVisible());
+        QTest::keyClick(list(*w), Qt::Key_Escape);
         QCOMPARE(told, std::vector<SettingsChange>{SettingsChange::StockSpecialCodes});
+        QTRY_VERIFY(w.isNull());  // the window goes with the screen
 
-        // Opened again and closed with "Kapat" without a change: nobody is told.
-        w.show();
-        QTest::mouseClick(button(w, "kapat"), Qt::LeftButton);
-        QVERIFY(!w.isVisible());
+        // Opened again it shows what is stored; closed with "Kapat" without a change, it tells nobody.
+        w = new TanimWindow(context, screenOf("stozkod"));
+        w->show();
+        QCOMPARE(cells(*w, 0), QStringList({"A01", ""}));
+        QTest::mouseClick(button(*w, "kapat"), Qt::LeftButton);
+        QTRY_VERIFY(w.isNull());
         QCOMPARE(told.size(), std::size_t(1));
     }
 
@@ -244,11 +247,11 @@ private slots:
             modal = dialog->isModal();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QWidget* screen = w.openScreen("firtanım");
-        QVERIFY(qobject_cast<TanimWindow*>(screen) != nullptr);
+        QPointer<QWidget> screen = w.openScreen("firtanım");
         QCOMPARE(title, QStringLiteral("Firma Tanımlaması"));
         QVERIFY(modal);
-        QVERIFY(!screen->isVisible());
+        QTRY_VERIFY(screen.isNull());
+        QCOMPARE(w.openedScreen("firtanım"), nullptr);
     }
 };
 

@@ -23,7 +23,7 @@ class BifReaderTest : public test::InvoiceScreenTest {};
 TEST_F(BifReaderTest, WorkedExample) {
     einvoices.accepting = {"120.01.005"};
     ASSERT_TRUE(readExample());
-    ASSERT_EQ(screen.l1.rowCount(), 2u);
+    ASSERT_EQ(screen.invoiceList().rowCount(), 2u);
     EXPECT_EQ(row(0), (Rows{"120.01.005", "ÖRNEK BÜFE", "A000123", "", "15.03.2024", "005", "S0012", "",
                             "1234,5000", "34,5000", "216,0000", "1200,0000", "Evet", "50,0000", "617,25",
                             "NT000043", "KN000043", "K01"}));
@@ -53,12 +53,12 @@ TEST_F(BifReaderTest, EveryInvoiceWithoutCollectionRecordIsCollectedInFull) {
                                       bifCollection("1", "100     "),
                                       BifHeader{.number = "F3", .total = "30.00"}.line(), BifProduct{}.line()});
     ASSERT_TRUE(readBif(file));
-    EXPECT_EQ(column(13), (Rows{"100", "", "100"}));
-    EXPECT_EQ(column(14), (Rows{"10,0000", "", "30,0000"}));
+    EXPECT_EQ(column(invoice_column::kCollectionRate), (Rows{"100", "", "100"}));
+    EXPECT_EQ(column(invoice_column::kCollectionAmount), (Rows{"10,0000", "", "30,0000"}));
     // 42 at the first header, 43 closes F1, the record of F2 only closes it, 44 closes F3.
-    EXPECT_EQ(column(15), (Rows{"NT000043", "", "NT000044"}));
-    EXPECT_EQ(column(16), (Rows{"KN000043", "", "KN000044"}));
-    EXPECT_EQ(column(17), (Rows{"K01", "", "K01"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000043", "", "NT000044"}));
+    EXPECT_EQ(column(invoice_column::kCashTransaction), (Rows{"KN000043", "", "KN000044"}));
+    EXPECT_EQ(column(invoice_column::kCashRegister), (Rows{"K01", "", "K01"}));
 }
 
 TEST_F(BifReaderTest, CollectionRates) {
@@ -75,15 +75,15 @@ TEST_F(BifReaderTest, CollectionRates) {
     for (const auto& c : cases) {
         const std::string file = bifFile({BifHeader{.total = "1234.50"}.line(), bifCollection("0", c.rate8)});
         readBif(file);
-        ASSERT_EQ(screen.l1.rowCount(), 1u) << c.rate8;
-        EXPECT_EQ(screen.l1.cell(0, 13), c.rate) << c.rate8;
-        EXPECT_EQ(screen.l1.cell(0, 14), c.amount) << c.rate8;
+        ASSERT_EQ(screen.invoiceList().rowCount(), 1u) << c.rate8;
+        EXPECT_EQ(screen.invoiceList().cell(0, invoice_column::kCollectionRate), c.rate) << c.rate8;
+        EXPECT_EQ(screen.invoiceList().cell(0, invoice_column::kCollectionAmount), c.amount) << c.rate8;
     }
 }
 
 TEST_F(BifReaderTest, EmptyFileAndFilesWithoutHeaders) {
     EXPECT_TRUE(readBif(""));
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     EXPECT_FALSE(screen.faturadosyasiyuklemetamam());
     EXPECT_EQ(screen.rowCountText(), "0");
     EXPECT_TRUE(ui.messages.empty());
@@ -91,7 +91,7 @@ TEST_F(BifReaderTest, EmptyFileAndFilesWithoutHeaders) {
     // Headers without "0" at position 148 are not read; their lines' prices are still checked.
     readBif(bifFile({BifHeader{.flag = "1"}.line(), BifProduct{.code = "U999"}.line(),
                      BifHeader{.flag = ""}.line()}));
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, kMissingPriceHeading + "  U999");
 }
@@ -100,7 +100,7 @@ TEST_F(BifReaderTest, MissingPriceIsListedOncePerLine) {
     readBif(bifFile({BifHeader{}.line(), BifProduct{.code = "X1"}.line(), BifProduct{.code = "U100"}.line(),
                      BifProduct{.code = "X1"}.line(), BifHeader{.number = "F2"}.line(),
                      BifProduct{.code = "X1"}.line()}));
-    EXPECT_EQ(screen.l1.rowCount(), 2u);
+    EXPECT_EQ(screen.invoiceList().rowCount(), 2u);
     EXPECT_EQ(ui.lastMessage().text, kMissingPriceHeading + "  X1  X1  X1");
 }
 
@@ -112,7 +112,7 @@ TEST_F(BifReaderTest, InvoicesWithFieldsThatAreNotNumbersAreLeftOutAndListed) {
                  BifHeader{.number = "F4"}.line(), bifCollection("0", "%50     "),
                  BifHeader{.number = "F5", .discount = ""}.line()});
     EXPECT_FALSE(readBif(file));
-    EXPECT_EQ(column(2), (Rows{"F1"}));
+    EXPECT_EQ(column(invoice_column::kNumber), (Rows{"F1"}));
     EXPECT_EQ(screen.rowCountText(), "1");
     const auto& m = ui.messages.at(0);
     EXPECT_EQ(m.title, "Dikkat");
@@ -129,14 +129,14 @@ TEST_F(BifReaderTest, LinesMayEndWithLineFeedsOnly) {
     std::string file = bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line(), BifHeader{.number = "F2"}.line()});
     std::erase(file, '\r');
     ASSERT_TRUE(readBif(file));
-    EXPECT_EQ(column(2), (Rows{"F1", "F2"}));
+    EXPECT_EQ(column(invoice_column::kNumber), (Rows{"F1", "F2"}));
 }
 
 TEST_F(BifReaderTest, UnreadableFileIsReported) {
     ASSERT_TRUE(readExample());
     ui.fileAnswers.push_back(dir.file("yok.bif"));
     EXPECT_FALSE(screen.faturaOku());
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     EXPECT_EQ(screen.rowCountText(), "0");
     EXPECT_FALSE(screen.faturadosyasiyuklemetamam());
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
@@ -147,14 +147,14 @@ TEST_F(BifReaderTest, UnreadableFileIsReported) {
 TEST_F(BifReaderTest, CounterThatIsNotANumberStopsTheRead) {
     dir.write("kasacariislemno.vyk", "kırk bir\r\n");
     EXPECT_FALSE(readExample());
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     EXPECT_NE(ui.lastMessage().text.find("kasacariislemno.vyk"), std::string::npos);
 }
 
 TEST_F(BifReaderTest, MissingCounterStartsFromZero) {
     std::filesystem::remove(dir.file("kasacariislemno.vyk"));
     readExample();
-    EXPECT_EQ(screen.l1.cell(0, 15), "NT000002");
+    EXPECT_EQ(screen.invoiceList().cell(0, invoice_column::kTransaction), "NT000002");
     EXPECT_EQ(screen.kasasayaci(), 3);
 }
 
@@ -164,7 +164,7 @@ TEST_F(BifReaderTest, WithoutLogoConnectionTheListHasNoEInvoiceFlags) {
     other.ekranYukle();
     ui.fileAnswers.push_back(test::fixture("invoice/ornek.bif"));
     other.faturaOku();
-    EXPECT_EQ(other.l1.rowCount(), 2u);
+    EXPECT_EQ(other.invoiceList().rowCount(), 2u);
     EXPECT_EQ(ui.lastMessage().text, "Logo veritabanı bağlantısı yok. E-Fatura Okunurken Hata Oluştu");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
@@ -175,7 +175,7 @@ TEST_F(BifReaderTest, EInvoiceLookupStopsAtTheFirstFailureKeepingEarlierFlags) {
     einvoices.failFor = "B";
     readBif(bifFile({BifHeader{.customer = "A"}.line(), BifHeader{.customer = "B"}.line(),
                      BifHeader{.customer = "C"}.line()}));
-    EXPECT_EQ(column(12), (Rows{"Evet", "", ""}));
+    EXPECT_EQ(column(invoice_column::kEInvoice), (Rows{"Evet", "", ""}));
     EXPECT_EQ(ui.lastMessage().text, "Bağlantı koptu. E-Fatura Okunurken Hata Oluştu");
     EXPECT_EQ(einvoices.asked, (Rows{"A", "B"}));
 }
@@ -186,8 +186,8 @@ TEST_F(BifReaderTest, SalespersonOfTheFirstMatchingMapRow) {
     screen.yukle();
     readBif(bifFile({BifHeader{.salesperson = "S0012"}.line(), BifHeader{.salesperson = "S9"}.line(),
                      BifHeader{.salesperson = ""}.line()}));
-    EXPECT_EQ(column(5), (Rows{"005", "", "007"}));
-    EXPECT_EQ(column(6), (Rows{"S0012", "S9", ""}));
+    EXPECT_EQ(column(invoice_column::kSalesperson), (Rows{"005", "", "007"}));
+    EXPECT_EQ(column(invoice_column::kSupplierSalesperson), (Rows{"S0012", "S9", ""}));
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ protected:
         ui.messages.clear();
     }
 
-    Rows numbers() const { return column(2); }
+    Rows numbers() const { return column(invoice_column::kNumber); }
 
     std::vector<bool> ticks() const {
         std::vector<bool> t;
-        for (std::size_t r = 0; r < screen.l1.rowCount(); ++r) t.push_back(screen.l1.isChecked(r));
+        const ListModel& l1 = screen.invoiceList();
+        for (std::size_t r = 0; r < l1.rowCount(); ++r) t.push_back(l1.isChecked(r));
         return t;
     }
 };
@@ -34,36 +35,37 @@ TEST_F(FaturaEkraniTest, LoadFillsTheControlsFromTheSettings) {
     test::settingsExecute(dir.folder(), SettingsFile::Data, "update kdv set kdv=? where id=1", {"20"});
     ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
     screen.ekranYukle();
-    EXPECT_EQ(screen.fatbilgi.text, "10 (Satış Faturaları)");
-    EXPECT_EQ(screen.fatbilgi.items, (Rows{"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)", "80 (Satış)"}));
-    EXPECT_EQ(screen.c3.items, (Rows{"MERKEZ"}));
-    EXPECT_EQ(screen.c1.items, (Rows{"18"}));
-    EXPECT_EQ(screen.c5.items, (Rows{"", "1<>P30"}));
-    EXPECT_EQ(screen.c4.items, (Rows{"", "OZ1"}));
-    EXPECT_EQ(screen.pers.items, (Rows{"", "S0012"}));
-    EXPECT_EQ(screen.kdyaz, "20");
-    ASSERT_EQ(screen.lbrm.rowCount(), 2u);
-    EXPECT_EQ(screen.lbrm.cell(1, 0), "PAKET");
-    EXPECT_EQ(screen.lbrm.cell(1, 1), "PK");
-    ASSERT_EQ(screen.persl.rowCount(), 1u);
-    EXPECT_EQ(screen.persl.cell(0, 0), "005");
-    EXPECT_EQ(screen.persl.cell(0, 1), "S0012");
+    EXPECT_EQ(screen.invoiceTypeBox().text, "10 (Satış Faturaları)");
+    EXPECT_EQ(screen.invoiceTypeBox().items,
+              (Rows{"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)", "80 (Satış)"}));
+    EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ"}));
+    EXPECT_EQ(screen.vatRateBox().items, (Rows{"18"}));
+    EXPECT_EQ(screen.paymentPlanBox().items, (Rows{"", "1<>P30"}));
+    EXPECT_EQ(screen.specialCodeBox().items, (Rows{"", "OZ1"}));
+    EXPECT_EQ(screen.salespersonBox().items, (Rows{"", "S0012"}));
+    EXPECT_EQ(screen.generalVat(), "20");
+    ASSERT_EQ(screen.unitMap().rowCount(), 2u);
+    EXPECT_EQ(screen.unitMap().cell(1, unit_map_column::kName), "PAKET");
+    EXPECT_EQ(screen.unitMap().cell(1, unit_map_column::kLogoCode), "PK");
+    ASSERT_EQ(screen.salespersonMap().rowCount(), 1u);
+    EXPECT_EQ(screen.salespersonMap().cell(0, salesperson_map_column::kLogoCode), "005");
+    EXPECT_EQ(screen.salespersonMap().cell(0, salesperson_map_column::kSupplierCode), "S0012");
     EXPECT_EQ(screen.dosyaKonumlari().ef, "/gelen");
     EXPECT_EQ(screen.dosyaKonumlari().xf, "/giden");
     EXPECT_EQ(screen.kdvmuafiyetgenel(), "Genel muafiyet & açıklama");
     EXPECT_EQ(screen.kdvmuafiyetsatir(), "Satır muafiyeti");
     EXPECT_EQ(screen.kdvmuafiyetkodu(), "301");
     EXPECT_EQ(screen.kasaKodu(), "K01");
-    EXPECT_EQ(screen.d1.day, 7);
-    EXPECT_EQ(screen.d2.month, 3);
-    EXPECT_EQ(screen.l1.columnCount(), 18u);
-    EXPECT_EQ(screen.l1.headers()[12], "E-Fatura");
-    EXPECT_EQ(screen.l2.columnCount(), 30u);
-    EXPECT_EQ(screen.l2.headers()[9], "ind1%");
-    EXPECT_EQ(screen.l2.headers()[26], "ind9");
-    EXPECT_EQ(screen.l2.headers()[29], "Ek Kdv Tutarı");
-    EXPECT_EQ(screen.l3.columnCount(), 33u);
-    EXPECT_EQ(screen.l3.headers()[28], "tipi");
+    EXPECT_EQ(screen.firstDay().day, 7);
+    EXPECT_EQ(screen.lastDay().month, 3);
+    EXPECT_EQ(screen.invoiceList().columnCount(), 18u);
+    EXPECT_EQ(screen.invoiceList().headers()[12], "E-Fatura");
+    EXPECT_EQ(screen.lineDisplay().columnCount(), 30u);
+    EXPECT_EQ(screen.lineDisplay().headers()[9], "ind1%");
+    EXPECT_EQ(screen.lineDisplay().headers()[26], "ind9");
+    EXPECT_EQ(screen.lineDisplay().headers()[29], "Ek Kdv Tutarı");
+    EXPECT_EQ(screen.workingLines().columnCount(), 33u);
+    EXPECT_EQ(screen.workingLines().headers()[28], "tipi");
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -75,9 +77,9 @@ TEST_F(FaturaEkraniTest, LoadWithoutStateFilesLeavesTheTextsEmpty) {
     bare.ekranYukle();
     EXPECT_EQ(bare.kasaKodu(), "");
     EXPECT_EQ(bare.kdvmuafiyetgenel(), "");
-    EXPECT_EQ(bare.kdyaz, "18");
-    EXPECT_EQ(bare.c3.items, Rows{});
-    EXPECT_EQ(bare.c5.items, (Rows{""}));
+    EXPECT_EQ(bare.generalVat(), "18");
+    EXPECT_EQ(bare.companyBox().items, Rows{});
+    EXPECT_EQ(bare.paymentPlanBox().items, (Rows{""}));
 }
 
 TEST_F(FaturaEkraniTest, ChoosingTheVatRateAndTheCompanyKeepsTheirRecords) {
@@ -94,23 +96,23 @@ TEST_F(FaturaEkraniTest, ChoosingTheVatRateAndTheCompanyKeepsTheirRecords) {
 
 TEST_F(FaturaEkraniTest, PaymentPlanCodeIsThePartAfterTheMarker) {
     screen.c5Sec("1<>P30");
-    EXPECT_EQ(screen.odmplnkod, "P30");
+    EXPECT_EQ(screen.paymentPlanCode(), "P30");
     screen.c5Sec("");
-    EXPECT_EQ(screen.odmplnkod, "P30");
+    EXPECT_EQ(screen.paymentPlanCode(), "P30");
 }
 
 TEST_F(FaturaEkraniTest, VatIntoAdditionalTaxHoldsTheOtherTwoBoxes) {
     screen.ekvergikdvTikla(true);
-    EXPECT_TRUE(screen.kdvuygula);
-    EXPECT_TRUE(screen.ekvrg);
+    EXPECT_TRUE(screen.vatApplied());
+    EXPECT_TRUE(screen.additionalTaxApplied());
     screen.kdvuygulaTikla(false);
     screen.ekvrgTikla(false);
-    EXPECT_TRUE(screen.kdvuygula);
-    EXPECT_TRUE(screen.ekvrg);
+    EXPECT_TRUE(screen.vatApplied());
+    EXPECT_TRUE(screen.additionalTaxApplied());
     screen.ekvergikdvTikla(false);
     screen.kdvuygulaTikla(false);
-    EXPECT_FALSE(screen.kdvuygula);
-    EXPECT_TRUE(screen.ekvrg);
+    EXPECT_FALSE(screen.vatApplied());
+    EXPECT_TRUE(screen.additionalTaxApplied());
 }
 
 TEST_F(FaturaEkraniTest, CancellingFaturaOkuStillSwitchesToDistributorMode) {
@@ -120,7 +122,36 @@ TEST_F(FaturaEkraniTest, CancellingFaturaOkuStillSwitchesToDistributorMode) {
     EXPECT_FALSE(screen.faturaOku());
     EXPECT_EQ(screen.iademodu(), 0);
     EXPECT_TRUE(screen.dosyasecildi());
-    EXPECT_EQ(screen.l1.rowCount(), 2u);
+    EXPECT_EQ(screen.invoiceList().rowCount(), 2u);
+}
+
+// The mode says which reader the triggers use, the list content what a save writes.
+TEST_F(FaturaEkraniTest, ModeAndListContentFollowTheReads) {
+    using Mode = FaturaEkrani::ReadMode;
+    using Content = FaturaEkrani::ListContent;
+    EXPECT_EQ(screen.readMode(), Mode::NoFileChosen);
+    EXPECT_EQ(screen.listContent(), Content::Nothing);
+    ui.fileAnswers.push_back(test::fixture("invoice/iade.xml"));
+    ASSERT_TRUE(screen.iadeOku());
+    EXPECT_EQ(screen.readMode(), Mode::ReturnReport);
+    EXPECT_EQ(screen.listContent(), Content::ReturnDocuments);
+    EXPECT_FALSE(screen.faturaOku());
+    EXPECT_EQ(screen.readMode(), Mode::DistributorFile);
+    EXPECT_EQ(screen.listContent(), Content::ReturnDocuments);
+    ui.fileAnswers.push_back(dir.write("bos.xml", "<Report></Report>\r\n"));
+    ASSERT_TRUE(screen.iadeOku());
+    EXPECT_EQ(screen.readMode(), Mode::ReturnReport);
+    EXPECT_EQ(screen.listContent(), Content::NoReturnDocuments);
+    readThree();
+    EXPECT_EQ(screen.readMode(), Mode::DistributorFile);
+    EXPECT_EQ(screen.listContent(), Content::Invoices);
+}
+
+TEST_F(FaturaEkraniTest, RowTicksOutsideTheListAreIgnored) {
+    readThree();
+    screen.satirIsaretle(1, true);
+    screen.satirIsaretle(3, true);
+    EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(FaturaEkraniTest, SelectionOperations) {
@@ -141,7 +172,7 @@ TEST_F(FaturaEkraniTest, SelectionOperations) {
 
 TEST_F(FaturaEkraniTest, EInvoiceFlagCountsOnlyInThisSpelling) {
     readThree();
-    screen.l1.setCell(0, 12, "evet");
+    test::FaturaEkraniPeer::l1(screen).setCell(0, invoice_column::kEInvoice, "evet");
     screen.eolan();
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true}));
 }
@@ -162,7 +193,7 @@ TEST_F(FaturaEkraniTest, ShowAllBringsBackAListThatANarrowingEmptied) {
     readThree();
     einvoices.accepting.clear();
     screen.efatgoster();
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     screen.tumgoster();
     EXPECT_EQ(numbers(), (Rows{"F1", "F2", "F3"}));
 }
@@ -170,7 +201,7 @@ TEST_F(FaturaEkraniTest, ShowAllBringsBackAListThatANarrowingEmptied) {
 TEST_F(FaturaEkraniTest, ShowingNeedsAFileThatLeftRows) {
     screen.tumgoster();
     screen.efatgoster();
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     EXPECT_TRUE(einvoices.asked.empty());
 }
 
@@ -181,15 +212,15 @@ TEST_F(FaturaEkraniTest, DeletingTickedRows) {
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Warning);
 
-    screen.l1.setChecked(0, true);
-    screen.l1.setChecked(2, true);
+    screen.satirIsaretle(0, true);
+    screen.satirIsaretle(2, true);
     ui.questionAnswers = {MessageAnswer::No};
     EXPECT_FALSE(screen.seciliFaturalariSil());
     EXPECT_EQ(ui.lastMessage().text, "Faturayı Listeden Silmek İstediğinize Eminmisiniz ?");
     EXPECT_EQ(ui.lastMessage().title, "DİKKAT");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Question);
     EXPECT_EQ(ui.lastMessage().buttons, MessageButtons::YesNo);
-    EXPECT_EQ(screen.l1.rowCount(), 3u);
+    EXPECT_EQ(screen.invoiceList().rowCount(), 3u);
 
     ui.questionAnswers = {MessageAnswer::Yes};
     EXPECT_TRUE(screen.seciliFaturalariSil());
@@ -199,28 +230,28 @@ TEST_F(FaturaEkraniTest, DeletingTickedRows) {
     screen.fattumsec();
     ui.questionAnswers = {MessageAnswer::Yes};
     EXPECT_TRUE(screen.seciliFaturalariSil());
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
 }
 
 TEST_F(FaturaEkraniTest, SearchHighlightsMatchingNamesWithoutTicking) {
     readThree();
-    screen.l1.setCell(1, 1, "");
-    screen.crara = "ALFA";
+    test::FaturaEkraniPeer::l1(screen).setCell(1, invoice_column::kCustomerName, "");
+    screen.craraYaz("ALFA");
     screen.ara();
     EXPECT_EQ(screen.highlightedRows(), (std::vector<std::size_t>{0, 2}));
-    screen.crara = "alfa";
+    screen.craraYaz("alfa");
     screen.ara();
     EXPECT_TRUE(screen.highlightedRows().empty());
-    screen.crara = "";
+    screen.craraYaz("");
     screen.ara();
     EXPECT_EQ(screen.highlightedRows(), (std::vector<std::size_t>{0, 2}));
-    EXPECT_EQ(screen.l1.checkedCount(), 0u);
+    EXPECT_EQ(screen.invoiceList().checkedCount(), 0u);
 }
 
 TEST_F(FaturaEkraniTest, DateFilterKeepsBothEndsAndUntickingBringsEverythingBack) {
     readThree();
-    screen.d1 = {2024, 3, 15};
-    screen.d2 = {2024, 3, 16};
+    screen.d1Sec({2024, 3, 15});
+    screen.d2Sec({2024, 3, 16});
     screen.Check1Tikla(true);
     EXPECT_EQ(numbers(), (Rows{"F2", "F3"}));
     EXPECT_EQ(screen.rowCountText(), "2");
@@ -228,10 +259,22 @@ TEST_F(FaturaEkraniTest, DateFilterKeepsBothEndsAndUntickingBringsEverythingBack
     EXPECT_EQ(numbers(), (Rows{"F1", "F2", "F3"}));
 }
 
+// A date that is no day of the calendar lies in no range.
+TEST_F(FaturaEkraniTest, DateFilterRemovesRowsWithoutADate) {
+    readBif(bifFile({BifHeader{.date = "20240314", .number = "F1"}.line(),
+                     BifHeader{.date = "20241399", .number = "F2"}.line(),
+                     BifHeader{.date = "20240231", .number = "F3"}.line()}));
+    ASSERT_EQ(numbers(), (Rows{"F1", "F2", "F3"}));
+    screen.d1Sec({2000, 1, 1});
+    screen.d2Sec({2099, 12, 31});
+    screen.Check1Tikla(true);
+    EXPECT_EQ(numbers(), (Rows{"F1"}));
+}
+
 TEST_F(FaturaEkraniTest, DateFilterRunsAtTheEndOfEveryRead) {
     screen.Check1Tikla(true);  // no file chosen yet: nothing happens
-    screen.d1 = {2024, 3, 14};
-    screen.d2 = {2024, 3, 14};
+    screen.d1Sec({2024, 3, 14});
+    screen.d2Sec({2024, 3, 14});
     readThree();
     EXPECT_EQ(numbers(), (Rows{"F1"}));
     EXPECT_EQ(screen.rowCountText(), "1");
@@ -239,10 +282,10 @@ TEST_F(FaturaEkraniTest, DateFilterRunsAtTheEndOfEveryRead) {
 
 TEST_F(FaturaEkraniTest, ChoosingTypeOrSalespersonReadsTheFileAgain) {
     readThree();
-    screen.l1.removeRow(0);
+    test::FaturaEkraniPeer::l1(screen).removeRow(0);
     screen.fatbilgiSec("20 (Alış Faturaları)");
     EXPECT_EQ(numbers(), (Rows{"F1", "F2", "F3"}));
-    screen.l1.removeRow(0);
+    test::FaturaEkraniPeer::l1(screen).removeRow(0);
     screen.persSec("S0012");
     EXPECT_EQ(numbers(), (Rows{"F1", "F2", "F3"}));
 }
@@ -251,7 +294,7 @@ TEST_F(FaturaEkraniTest, ReReadInReturnModeReadsTheReportAgain) {
     ui.fileAnswers.push_back(test::fixture("invoice/iade.xml"));
     dir.write("iadefisno.vyk", " 17 \r\n");
     ASSERT_TRUE(screen.iadeOku());
-    screen.l1.removeRow(0);
+    test::FaturaEkraniPeer::l1(screen).removeRow(0);
     screen.tumgoster();
     EXPECT_EQ(numbers(), (Rows{"0000000018", "0000000019"}));
     EXPECT_EQ(screen.iademodu(), 1);
@@ -260,18 +303,18 @@ TEST_F(FaturaEkraniTest, ReReadInReturnModeReadsTheReportAgain) {
 TEST_F(FaturaEkraniTest, RowClickShowsTheLinesOfTheMode) {
     readExample();
     screen.satirTikla(0);
-    ASSERT_EQ(screen.l2.rowCount(), 2u);
-    EXPECT_EQ(screen.l2.cell(0, 0), "U100");
+    ASSERT_EQ(screen.lineDisplay().rowCount(), 2u);
+    EXPECT_EQ(screen.lineDisplay().cell(0, line_display_column::kProductCode), "U100");
     screen.satirTikla(1);
-    EXPECT_TRUE(screen.l2.empty());
+    EXPECT_TRUE(screen.lineDisplay().empty());
 
     ui.fileAnswers.push_back(test::fixture("invoice/iade.xml"));
     screen.iadeOku();
     screen.satirTikla(1);
-    ASSERT_EQ(screen.l2.rowCount(), 2u);
-    EXPECT_EQ(screen.l2.cell(1, 0), "U300");
+    ASSERT_EQ(screen.lineDisplay().rowCount(), 2u);
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kProductCode), "U300");
     screen.satirTikla(7);
-    EXPECT_EQ(screen.l2.rowCount(), 2u);
+    EXPECT_EQ(screen.lineDisplay().rowCount(), 2u);
 }
 
 }  // namespace

@@ -57,13 +57,12 @@ protected:
         return out;
     }
 
+    // A line whose figures are all "0" but these.
     void addLine(const std::string& quantity, const std::string& price) {
-        std::vector<std::string> cells(33, "0");
-        cells[0] = "U1";
-        cells[2] = quantity;
-        cells[3] = price;
-        cells[9] = "PK";
-        lines.addRow(cells);
+        WorkingLine line{.productCode = "U1", .productName = "0", .quantity = quantity, .unitPrice = price,
+                         .vatRate = "0", .amount = "0", .gross = "0", .unit = "PK", .dealerValue = "0",
+                         .dealerMargin = "0", .marginVat = "0"};
+        lines.push_back(line);
     }
 
     std::vector<std::string> row = [] {
@@ -73,18 +72,18 @@ protected:
         r[4] = "01.03.2024";
         return r;
     }();
-    ListModel lines{std::vector<std::string>(33)};
+    std::vector<WorkingLine> lines;
     InvoiceDocumentSettings settings;
 };
 
 TEST_F(InvoiceTextTest, EInvoiceMarkersOnlyForEvet) {
-    row[12] = "Evet";
+    row[invoice_column::kEInvoice] = "Evet";
     const std::string yes = text();
     EXPECT_NE(yes.find("    <EINVOICE>1</EINVOICE>\r\n"), std::string::npos);
     EXPECT_NE(yes.find("    <EDURATION_TYPE>0</EDURATION_TYPE>\r\n"), std::string::npos);
     EXPECT_NE(yes.find("    <PROFILE_ID>1</PROFILE_ID>\r\n"), std::string::npos);
     for (const char* spelling : {"evet", "EVET", ""}) {
-        row[12] = spelling;
+        row[invoice_column::kEInvoice] = spelling;
         const std::string no = text();
         EXPECT_EQ(no.find("EINVOICE"), std::string::npos);
         EXPECT_EQ(no.find("PROFILE_ID"), std::string::npos);
@@ -95,11 +94,11 @@ TEST_F(InvoiceTextTest, EInvoiceMarkersOnlyForEvet) {
 TEST_F(InvoiceTextTest, LinesDiscountsAndTypes) {
     addLine("2,5", "50");
     addLine("1.000,5", "100");
-    lines.setCell(1, 28, "1");
-    lines.setCell(0, 10, "2,5");
-    lines.setCell(0, 12, "-1");
-    lines.setCell(0, 13, "x");
-    lines.setCell(0, 18, "10");
+    lines[1].kind = "1";
+    lines[0].discountRates[0] = "2,5";
+    lines[0].discountRates[2] = "-1";
+    lines[0].discountRates[3] = "x";
+    lines[0].discountRates[8] = "10";
     settings.tax.ekvrg = true;
     const std::string t = text();
     EXPECT_EQ(count(t, "<TYPE>0</TYPE>"), 1u);
@@ -119,7 +118,7 @@ TEST_F(InvoiceTextTest, LinesDiscountsAndTypes) {
 TEST_F(InvoiceTextTest, InvoiceDiscountAfterTheLastLine) {
     addLine("2", "50");
     addLine("1", "100");
-    row[9] = "10,0000";
+    row[invoice_column::kDiscountTotal] = "10,0000";
     settings.tax.kdvuygula = true;
     const std::string t = text();
     EXPECT_NE(t.find("      </TRANSACTION>\r\n\t <TRANSACTION>\r\n        <TYPE>2</TYPE>\r\n"
@@ -133,12 +132,12 @@ TEST_F(InvoiceTextTest, InvoiceDiscountAfterTheLastLine) {
 
 TEST_F(InvoiceTextTest, InvoiceWithoutLines) {
     EXPECT_TRUE(text().ends_with("    <TRANSACTIONS>\r\n    </TRANSACTIONS>\r\n  </INVOICE>\r\n"));
-    row[9] = "5,0000";
+    row[invoice_column::kDiscountTotal] = "5,0000";
     const std::string t = text();
     EXPECT_NE(t.find("    <TRANSACTIONS>\r\n\t <TRANSACTION>"), std::string::npos);
     EXPECT_NE(t.find("<DISCOUNT_RATE>0</DISCOUNT_RATE>"), std::string::npos);
     for (const char* total : {"", "0", "-3", "abc"}) {
-        row[9] = total;
+        row[invoice_column::kDiscountTotal] = total;
         EXPECT_EQ(text().find("<TYPE>2</TYPE>"), std::string::npos) << total;
     }
 }
@@ -151,7 +150,7 @@ TEST_F(InvoiceTextTest, ReturnModeTurnsBothTypesToThree) {
 }
 
 TEST_F(InvoiceTextTest, ValuesAreEscapedAndPlaceholderWordsInValuesStay) {
-    row[0] = "A&B belgeno";
+    row[invoice_column::kCustomerCode] = "A&B belgeno";
     settings.specialCode = "<OZ>";
     const std::string t = text();
     EXPECT_NE(t.find("<ARP_CODE>A&amp;B belgeno</ARP_CODE>"), std::string::npos);
@@ -178,7 +177,7 @@ protected:
         screen.c3Sec("MERKEZ");
         screen.c1Sec("18");
         screen.c5Sec("1<>P30");
-        screen.c4.text = "OZ1";
+        screen.c4Sec("OZ1");
         screen.ekvergikdvTikla(true);
         screen.fattumsec();
         ui.messages.clear();
@@ -213,18 +212,42 @@ TEST_F(InvoiceSaveTest, DocumentsByteForByte) {
     EXPECT_EQ(ui.messages[1].text, "Xml Dönüşümü Tamamlandı...");
     EXPECT_EQ(ui.messages[1].title, "Tamam");
     // A save changes no row, tick or mode.
-    EXPECT_EQ(screen.l1.checkedCount(), 2u);
+    EXPECT_EQ(screen.invoiceList().checkedCount(), 2u);
     EXPECT_EQ(screen.iademodu(), 0);
+}
+
+// The save loads each invoice's lines itself; l3 then shows the ones it loaded last.
+TEST_F(InvoiceSaveTest, WorkingLinesShowTheLastInvoiceSaved) {
+    prepare();
+    ASSERT_TRUE(screen.liste3yukle("A000124"));  // an invoice without lines
+    ASSERT_EQ(screen.workingLines().rowCount(), 0u);
+    screen.satirIsaretle(1, false);
+    ASSERT_TRUE(screen.kaydet(dir.file("f.xml")));
+    ASSERT_EQ(screen.workingLines().rowCount(), 2u);
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kProductCode), "U200");
+    screen.tumsecimkaldir();
+    ASSERT_TRUE(screen.kaydet(dir.file("g.xml")));  // nothing loaded: l3 stays
+    EXPECT_EQ(screen.workingLines().rowCount(), 2u);
+}
+
+TEST_F(InvoiceSaveTest, TypedGeneralVatGoesIntoTheHeader) {
+    prepare();
+    EXPECT_EQ(screen.generalVat(), "18");
+    screen.kdyazYaz("8");
+    ASSERT_TRUE(screen.kaydet(dir.file("f.xml")));
+    const std::string doc = saved("f.xml");
+    EXPECT_NE(doc.find("\r\n    <VAT_RATE>8</VAT_RATE>\r\n"), std::string::npos);
+    EXPECT_EQ(doc.find("\r\n    <VAT_RATE>18</VAT_RATE>\r\n"), std::string::npos);
 }
 
 TEST_F(InvoiceSaveTest, CounterAcrossReadSaveRead) {
     prepare();
     ASSERT_TRUE(screen.kaydet(dir.file("a.xml")));
     ASSERT_TRUE(screen.dervanfaturabaslikoku());
-    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000046", "NT000047"}));
     // Reading again without saving gives the same numbers out again.
     ASSERT_TRUE(screen.dervanfaturabaslikoku());
-    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000046", "NT000047"}));
 }
 
 // The collection screen shares the counter: when it used numbers between
@@ -242,7 +265,7 @@ TEST_F(InvoiceSaveTest, CounterUsedElsewhereSinceTheReadStopsTheSave) {
     EXPECT_NE(ui.lastMessage().text.find(dir.file("kasacariislemno.vyk")), std::string::npos);
     // Read again, the invoices are numbered on from there and can be saved.
     ASSERT_TRUE(screen.dervanfaturabaslikoku());
-    EXPECT_EQ(column(15), (Rows{"NT000046", "NT000047"}));
+    EXPECT_EQ(column(invoice_column::kTransaction), (Rows{"NT000046", "NT000047"}));
     screen.fattumsec();
     ASSERT_TRUE(screen.kaydet(dir.file("k.xml")));
     EXPECT_EQ(saved("kasacariislemno.vyk"), " 47 \r\n");
@@ -265,8 +288,8 @@ TEST_F(InvoiceSaveTest, OnlyTickedRowsInListOrder) {
                      BifHeader{.number = "F2"}.line(), BifProduct{.code = "U100"}.line(),
                      BifHeader{.number = "F3"}.line(), BifProduct{.code = "U100"}.line()}));
     screen.c3Sec("MERKEZ");
-    screen.l1.setChecked(0, true);
-    screen.l1.setChecked(2, true);
+    screen.satirIsaretle(0, true);
+    screen.satirIsaretle(2, true);
     ASSERT_TRUE(screen.kaydet(dir.file("b.xml")));
     const std::string doc = saved("b.xml");
     EXPECT_EQ(count(doc, "<INVOICE DBOP"), 2u);
@@ -293,15 +316,15 @@ TEST_F(InvoiceSaveTest, PurchaseTypesWritePurchaseInvoices) {
 TEST_F(InvoiceSaveTest, CashDocumentOnlyForRateExactlyHundred) {
     readBif(bifFile({BifHeader{.number = "F1", .total = "1.234.50"}.line()}));
     screen.c3Sec("MERKEZ");
-    ASSERT_EQ(screen.l1.rowCount(), 0u);  // "1,234,50" is not a number
+    ASSERT_EQ(screen.invoiceList().rowCount(), 0u);  // "1,234,50" is not a number
     readBif(bifFile({BifHeader{.number = "F1"}.line(), BifHeader{.number = "F2"}.line(),
                      BifHeader{.number = "F3"}.line(), BifHeader{.number = "F4"}.line()}));
     screen.fattumsec();
-    screen.l1.setCell(0, 13, " 100 ");
-    screen.l1.setCell(0, 14, "1.234,50");
-    screen.l1.setCell(1, 13, "100,0000");
-    screen.l1.setCell(2, 13, "50,0000");
-    screen.l1.setChecked(3, false);
+    test::FaturaEkraniPeer::l1(screen).setCell(0, invoice_column::kCollectionRate, " 100 ");
+    test::FaturaEkraniPeer::l1(screen).setCell(0, invoice_column::kCollectionAmount, "1.234,50");
+    test::FaturaEkraniPeer::l1(screen).setCell(1, invoice_column::kCollectionRate, "100,0000");
+    test::FaturaEkraniPeer::l1(screen).setCell(2, invoice_column::kCollectionRate, "50,0000");
+    screen.satirIsaretle(3, false);
     ASSERT_TRUE(screen.kaydet(dir.file("d.xml")));
     const std::string cash = saved("d-KASANAKIT.xml");
     EXPECT_EQ(count(cash, "<SD_TRANSACTION DBOP"), 1u);
@@ -406,11 +429,14 @@ TEST_F(InvoiceSaveTest, UnwritableDocumentStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("yok/fatura-KASANAKIT.xml")));
 }
 
-TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReported) {
+// The two documents are one unit: without the cash document the invoice
+// document is not left in place either, and their numbers are free again.
+TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReportedAndNothingIsPlaced) {
     prepare();
     std::filesystem::create_directory(dir.file("fatura-KASANAKIT.xml"));
     EXPECT_FALSE(screen.kaydet(dir.file("fatura.xml")));
-    EXPECT_TRUE(std::filesystem::exists(dir.file("fatura.xml")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fatura.xml")));
+    EXPECT_EQ(saved("kasacariislemno.vyk"), " 41 \r\n");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_NE(ui.lastMessage().text.find(dir.file("fatura-KASANAKIT.xml")), std::string::npos);
@@ -419,7 +445,7 @@ TEST_F(InvoiceSaveTest, UnwritableCashDocumentIsReported) {
 
 TEST_F(InvoiceSaveTest, InvoiceDateThatIsNotADateStopsTheSaveBeforeWriting) {
     prepare();
-    screen.l1.setCell(1, 4, "31.02.2024");
+    test::FaturaEkraniPeer::l1(screen).setCell(1, invoice_column::kDate, "31.02.2024");
     EXPECT_FALSE(screen.kaydet(dir.file("g.xml")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.xml")));
     EXPECT_NE(ui.lastMessage().text.find("A000124"), std::string::npos);

@@ -20,30 +20,32 @@ BifLine line(const std::string& quantity, const std::string& price = "4,80", con
     return {"U100", "URUN A", quantity, price, amount};
 }
 
+// The working line as l3 shows it.
 std::vector<std::string> working(const BifLine& l, double dealerPrice, TaxOptions tax) {
-    std::vector<std::string> row;
-    EXPECT_TRUE(workingLine(l, dealerPrice, kUnits, tax, row));
-    return row;
+    WorkingLine made;
+    EXPECT_TRUE(workingLine(l, dealerPrice, kUnits, tax, made));
+    return workingLineRow(made);
 }
 
 TEST(WorkingLine, CartonLineWithAllThreeBoxes) {
     const auto row = working(line("25,00"), 5.5, {true, true, true});
     ASSERT_EQ(row.size(), 33u);
-    EXPECT_EQ(row[0], "U100");
-    EXPECT_EQ(row[1], "URUN A");
-    EXPECT_EQ(row[2], "2,5");
-    EXPECT_EQ(row[3], "39,6101694915254");  // 46,74 / 1,18 with 15 significant digits
-    EXPECT_EQ(row[4], "0");
-    EXPECT_EQ(row[5], "48");
-    EXPECT_EQ(row[6], "0");
-    EXPECT_EQ(row[7], "0");
-    EXPECT_EQ(row[8], "120,0000");
-    EXPECT_EQ(row[9], "KOLI");
-    for (std::size_t c = 10; c <= 28; ++c) EXPECT_EQ(row[c], "0") << c;
-    EXPECT_EQ(row[29], "137,5");
-    EXPECT_EQ(row[30], "116,5254");
-    EXPECT_EQ(row[31], "3,15");
-    EXPECT_EQ(row[32], "");
+    EXPECT_EQ(row[working_line_column::kProductCode], "U100");
+    EXPECT_EQ(row[working_line_column::kProductName], "URUN A");
+    EXPECT_EQ(row[working_line_column::kQuantity], "2,5");
+    EXPECT_EQ(row[working_line_column::kUnitPrice], "39,6101694915254");  // 46,74 / 1,18 with 15 significant digits
+    EXPECT_EQ(row[working_line_column::kVatRate], "0");
+    EXPECT_EQ(row[working_line_column::kAmount], "48");
+    EXPECT_EQ(row[working_line_column::kDiscountAmount], "0");
+    EXPECT_EQ(row[working_line_column::kVatAmount], "0");
+    EXPECT_EQ(row[working_line_column::kGross], "120,0000");
+    EXPECT_EQ(row[working_line_column::kUnit], "KOLI");
+    for (std::size_t c = working_line_column::kDiscountRate1; c <= working_line_column::kKind; ++c)
+        EXPECT_EQ(row[c], "0") << c;
+    EXPECT_EQ(row[working_line_column::kDealerValue], "137,5");
+    EXPECT_EQ(row[working_line_column::kDealerMargin], "116,5254");
+    EXPECT_EQ(row[working_line_column::kMarginVat], "3,15");
+    EXPECT_EQ(row[working_line_column::kSpare], "");
 }
 
 TEST(WorkingLine, TaxBoxesOneByOne) {
@@ -61,10 +63,10 @@ TEST(WorkingLine, TaxBoxesOneByOne) {
     };
     for (const auto& c : cases) {
         const auto row = working(line("25,00"), 5.5, c.tax);
-        EXPECT_EQ(row[4], c.vat) << testing::PrintToString(row);
-        EXPECT_EQ(row[3], c.price);
-        EXPECT_EQ(row[30], c.base);
-        EXPECT_EQ(row[31], c.vatOnMargin);
+        EXPECT_EQ(row[working_line_column::kVatRate], c.vat) << testing::PrintToString(row);
+        EXPECT_EQ(row[working_line_column::kUnitPrice], c.price);
+        EXPECT_EQ(row[working_line_column::kDealerMargin], c.base);
+        EXPECT_EQ(row[working_line_column::kMarginVat], c.vatOnMargin);
     }
 }
 
@@ -80,31 +82,31 @@ TEST(WorkingLine, PacksBelowTenCartonsFromTen) {
     };
     for (const auto& c : cases) {
         const auto row = working(line(c.quantity, "4,80", "47,95"), 5.5, {});
-        EXPECT_EQ(row[2], c.column2) << c.quantity;
-        EXPECT_EQ(row[3], c.column3) << c.quantity;
-        EXPECT_EQ(row[5], c.column5) << c.quantity;
-        EXPECT_EQ(row[9], c.unit) << c.quantity;
-        EXPECT_EQ(row[29], c.dealerValue) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kQuantity], c.column2) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kUnitPrice], c.column3) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kAmount], c.column5) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kUnit], c.unit) << c.quantity;
+        EXPECT_EQ(row[working_line_column::kDealerValue], c.dealerValue) << c.quantity;
     }
 }
 
 TEST(WorkingLine, NoDealerPriceGivesANegativeMargin) {
     const auto row = working(line("5,00", "4,80", "24,00"), 0, {true, false, false});
-    EXPECT_EQ(row[29], "0");
-    EXPECT_EQ(row[30], "-24");
-    EXPECT_EQ(row[31], "-4,32");
-    EXPECT_EQ(row[3], "5,664");
+    EXPECT_EQ(row[working_line_column::kDealerValue], "0");
+    EXPECT_EQ(row[working_line_column::kDealerMargin], "-24");
+    EXPECT_EQ(row[working_line_column::kMarginVat], "-4,32");
+    EXPECT_EQ(row[working_line_column::kUnitPrice], "5,664");
 }
 
 TEST(WorkingLine, ZeroQuantityKeepsThePriceItCannotSpreadAMarginOver) {
     const auto row = working(line("0,00", "4,80", "0,00"), 5.5, {true, false, false});
-    EXPECT_EQ(row[2], "0,00");
-    EXPECT_EQ(row[3], "4,8");
-    EXPECT_EQ(row[30], "0");
+    EXPECT_EQ(row[working_line_column::kQuantity], "0,00");
+    EXPECT_EQ(row[working_line_column::kUnitPrice], "4,8");
+    EXPECT_EQ(row[working_line_column::kDealerMargin], "0");
 }
 
 TEST(WorkingLine, FieldsThatAreNotNumbersMakeNoRow) {
-    std::vector<std::string> row;
+    WorkingLine row;
     const Status s = workingLine(line("2,5", "4,8O"), 5.5, kUnits, {}, row);
     ASSERT_FALSE(s);
     EXPECT_EQ(s.message(), "Birim Fiyat: \"4,8O\"");
@@ -116,23 +118,23 @@ TEST(DisplayLine, CartonAndPackLines) {
     ASSERT_TRUE(displayLine(line("25,00", "4,80", "120,00"), 5.5, kUnits, carton));
     ASSERT_TRUE(displayLine(line("5,00", "4,80", "24,00"), 5.5, kUnits, pack));
     ASSERT_EQ(carton.size(), 30u);
-    EXPECT_EQ(carton[2], "2,5");
-    EXPECT_EQ(carton[3], "48");
-    EXPECT_EQ(carton[4], "18");
-    EXPECT_EQ(carton[5], "48  (KOLI)");
-    EXPECT_EQ(carton[8], "120,0000");
-    EXPECT_EQ(carton[27], "137,5");
-    EXPECT_EQ(carton[28], "17,500000");
-    EXPECT_EQ(carton[29], "3,150000");
-    EXPECT_EQ(pack[2], "5,00");
-    EXPECT_EQ(pack[3], "4,8000");
-    EXPECT_EQ(pack[5], "24,0000  (PK)");
-    EXPECT_EQ(pack[8], "24,0000");
-    EXPECT_EQ(pack[27], "27,5");
-    EXPECT_EQ(pack[28], "3,500000");
-    EXPECT_EQ(pack[29], "0,630000");
-    EXPECT_EQ(pack[6], "0");
-    EXPECT_EQ(pack[9], "");
+    EXPECT_EQ(carton[line_display_column::kQuantity], "2,5");
+    EXPECT_EQ(carton[line_display_column::kUnitPrice], "48");
+    EXPECT_EQ(carton[line_display_column::kVatRate], "18");
+    EXPECT_EQ(carton[line_display_column::kAmount], "48  (KOLI)");
+    EXPECT_EQ(carton[line_display_column::kTotal], "120,0000");
+    EXPECT_EQ(carton[line_display_column::kDealerValue], "137,5");
+    EXPECT_EQ(carton[line_display_column::kDealerMargin], "17,500000");
+    EXPECT_EQ(carton[line_display_column::kMarginVat], "3,150000");
+    EXPECT_EQ(pack[line_display_column::kQuantity], "5,00");
+    EXPECT_EQ(pack[line_display_column::kUnitPrice], "4,8000");
+    EXPECT_EQ(pack[line_display_column::kAmount], "24,0000  (PK)");
+    EXPECT_EQ(pack[line_display_column::kTotal], "24,0000");
+    EXPECT_EQ(pack[line_display_column::kDealerValue], "27,5");
+    EXPECT_EQ(pack[line_display_column::kDealerMargin], "3,500000");
+    EXPECT_EQ(pack[line_display_column::kMarginVat], "0,630000");
+    EXPECT_EQ(pack[line_display_column::kDiscountAmount], "0");
+    EXPECT_EQ(pack[line_display_column::kDiscount1], "");
 }
 
 // The product code of each line found for an invoice.
@@ -190,17 +192,17 @@ TEST_F(LineLoaderTest, Liste3yukleReadsTheInvoicesLinesWithTheBoxesOfTheMoment) 
     readExample();
     screen.ekvergikdvTikla(true);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    ASSERT_EQ(screen.l3.rowCount(), 2u);
-    EXPECT_EQ(screen.l3.cell(0, 3), "39,6101694915254");
-    EXPECT_EQ(screen.l3.cell(0, 9), "KOLI");
-    EXPECT_EQ(screen.l3.cell(1, 9), "PK");
+    ASSERT_EQ(screen.workingLines().rowCount(), 2u);
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "39,6101694915254");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnit), "KOLI");
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kUnit), "PK");
     screen.ekvergikdvTikla(false);
     screen.kdvuygulaTikla(false);
     screen.ekvrgTikla(false);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    EXPECT_EQ(screen.l3.cell(0, 3), "48");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "48");
     ASSERT_TRUE(screen.liste3yukle("A000124"));
-    EXPECT_TRUE(screen.l3.empty());
+    EXPECT_TRUE(screen.workingLines().empty());
 }
 
 TEST_F(LineLoaderTest, EmptyNumberDoesNotOpenTheFile) {
@@ -213,17 +215,17 @@ TEST_F(LineLoaderTest, EmptyNumberDoesNotOpenTheFile) {
 
 TEST_F(LineLoaderTest, UnitMissingFromTheMapGivesAnEmptyUnit) {
     readExample();
-    screen.lbrm.removeRow(0);
+    test::FaturaEkraniPeer::lbrm(screen).removeRow(0);
     ASSERT_TRUE(screen.liste3yukle("A000123"));
-    EXPECT_EQ(screen.l3.cell(0, 9), "");
-    EXPECT_EQ(screen.l3.cell(1, 9), "PK");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnit), "");
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kUnit), "PK");
 }
 
 TEST_F(LineLoaderTest, ALineChangedSinceTheReadIsReportedWithFileLineAndField) {
     readBif(bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line()}));
     dir.write("f.bif", bifFile({BifHeader{.number = "F1"}.line(), BifProduct{.amount = "x"}.line()}));
     EXPECT_FALSE(screen.liste3yukle("F1"));
-    EXPECT_TRUE(screen.l3.empty());
+    EXPECT_TRUE(screen.workingLines().empty());
     EXPECT_EQ(ui.lastMessage().text, "Fatura satırı okunamadı: " + dir.file("f.bif") + ", satır 2, Tutar: \"x\"");
 }
 

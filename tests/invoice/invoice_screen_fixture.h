@@ -10,8 +10,16 @@
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
 #include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel::test {
+
+// Edits of the screen's lists that no input file produces: odd cells, rows
+// gone without the delete button, a unit map without one of its units.
+struct FaturaEkraniPeer {
+    static ListModel& l1(FaturaEkrani& screen) { return screen.l1; }
+    static ListModel& lbrm(FaturaEkrani& screen) { return screen.lbrm; }
+};
 
 // An invoice screen over a program folder with the test settings, the
 // counter at 41 and the clock at 07.03.2024 09:05:03.
@@ -38,13 +46,15 @@ protected:
 
     std::vector<std::string> row(std::size_t r) const {
         std::vector<std::string> cells;
-        for (std::size_t c = 0; c < screen.l1.columnCount(); ++c) cells.push_back(screen.l1.cell(r, c));
+        const ListModel& l1 = screen.invoiceList();
+        for (std::size_t c = 0; c < l1.columnCount(); ++c) cells.push_back(l1.cell(r, c));
         return cells;
     }
 
     std::vector<std::string> column(std::size_t c) const {
         std::vector<std::string> cells;
-        for (std::size_t r = 0; r < screen.l1.rowCount(); ++r) cells.push_back(screen.l1.cell(r, c));
+        const ListModel& l1 = screen.invoiceList();
+        for (std::size_t r = 0; r < l1.rowCount(); ++r) cells.push_back(l1.cell(r, c));
         return cells;
     }
 

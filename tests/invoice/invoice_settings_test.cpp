@@ -94,8 +94,8 @@ TEST_F(InvoiceSettingsTest, AFailingTableEndsTheLoadWithAMessageAndKeepsWhatCame
     ui.messages.clear();
     EXPECT_FALSE(screen.yukle());
     expectDikkatNaming("firma");
-    EXPECT_EQ(screen.c5.items, (Rows{"", "1<>P30"}));
-    EXPECT_EQ(screen.c1.items, (Rows{"18"}));
+    EXPECT_EQ(screen.paymentPlanBox().items, (Rows{"", "1<>P30"}));
+    EXPECT_EQ(screen.vatRateBox().items, (Rows{"18"}));
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
@@ -106,32 +106,32 @@ TEST_F(InvoiceSettingsTest, UnreadableDealerPricesAreShownInsteadOfMissingPrices
     expectDikkatNaming("Bayi fiyatları okunamadı");
     EXPECT_NE(ui.lastMessage().text.find(dir.file("data.dbs")), std::string::npos);
     EXPECT_EQ(ui.lastMessage().text.find("Bayi Fiyatı Olmayan"), std::string::npos);
-    EXPECT_EQ(screen.l1.rowCount(), 0u);
+    EXPECT_EQ(screen.invoiceList().rowCount(), 0u);
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
 }
 
 TEST_F(InvoiceSettingsTest, TheLinesOfAnInvoiceNeedTheDealerPrices) {
     ASSERT_TRUE(readExample());
-    const std::string number = screen.l1.cell(0, 2);
+    const std::string number = screen.invoiceList().cell(0, invoice_column::kNumber);
     breakSettings();
     ui.messages.clear();
     EXPECT_FALSE(screen.liste3yukle(number));
     expectDikkatNaming("Bayi fiyatları okunamadı");
-    EXPECT_EQ(screen.l3.rowCount(), 0u);
+    EXPECT_EQ(screen.workingLines().rowCount(), 0u);
 }
 
 TEST_F(InvoiceSettingsTest, ChangedDefinitionsReloadTheDropDowns) {
     ASSERT_TRUE(insertRow(dir.folder(), CompanyRow{.firma = "ŞUBE"}));
     ASSERT_TRUE(insertRow(dir.folder(), SalespersonRow{.kod = "006", .per = "S0013"}));
     ASSERT_TRUE(insertRow(dir.folder(), InvoiceSpecialCodeRow{.ozkod = "OZ2"}));
-    EXPECT_EQ(screen.c3.items, (Rows{"MERKEZ"}));
+    EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ"}));
     settings.changes.notify(SettingsChange::StockSpecialCodes);
-    EXPECT_EQ(screen.c3.items, (Rows{"MERKEZ"}));
+    EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ"}));
     settings.changes.notify(SettingsChange::InvoiceDefinitions);
-    EXPECT_EQ(screen.c3.items, (Rows{"MERKEZ", "ŞUBE"}));
-    EXPECT_EQ(screen.pers.items, (Rows{"", "S0012", "S0013"}));
-    EXPECT_EQ(screen.persl.rowCount(), 2u);
-    EXPECT_EQ(screen.c4.items, (Rows{"", "OZ1", "OZ2"}));
+    EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ", "ŞUBE"}));
+    EXPECT_EQ(screen.salespersonBox().items, (Rows{"", "S0012", "S0013"}));
+    EXPECT_EQ(screen.salespersonMap().rowCount(), 2u);
+    EXPECT_EQ(screen.specialCodeBox().items, (Rows{"", "OZ1", "OZ2"}));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(InvoiceSettingsTest, ANewCashCodeAndNewExemptionTextsAreTakenAtOnce) {
     EXPECT_EQ(screen.kdvmuafiyetsatir(), "Yeni satır");
     EXPECT_EQ(screen.kdvmuafiyetkodu(), "302");
     ASSERT_TRUE(readExample());
-    EXPECT_EQ(screen.l1.cell(0, 17), "K02");
+    EXPECT_EQ(screen.invoiceList().cell(0, invoice_column::kCashRegister), "K02");
 }
 
 TEST_F(InvoiceSettingsTest, TheFoldersOfTheProgramSettingsStartTheDialogs) {

@@ -41,23 +41,19 @@ protected:
         return screen.iadeOku();
     }
 
-    Rows returnLine(std::size_t r) const {
-        Rows cells;
-        for (std::size_t c = 0; c < 8; ++c) cells.push_back(screen.iadekalemi.cell(r, c));
-        return cells;
-    }
+    Rows returnLine(std::size_t r) const { return returnLineRow(screen.returnLines().at(r)); }
 };
 
 TEST_F(ReturnReaderTest, WorkedExample) {
     clock.set({2024, 3, 5, 10, 0, 0});
     ASSERT_TRUE(readFixture());
-    ASSERT_EQ(screen.l1.rowCount(), 2u);
+    ASSERT_EQ(screen.invoiceList().rowCount(), 2u);
     EXPECT_EQ(row(0), (Rows{"120.01.005", "ÖRNEK BÜFE", "0000000018", "0000000018", "05.03.2024", "", "", "",
                             "57,60", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(row(1)[2], "0000000019");
-    EXPECT_EQ(row(1)[1], "KÖŞE BAKKAL");
+    EXPECT_EQ(row(1)[invoice_column::kNumber], "0000000019");
+    EXPECT_EQ(row(1)[invoice_column::kCustomerName], "KÖŞE BAKKAL");
     EXPECT_EQ(row(1)[8], "15,40");
-    ASSERT_EQ(screen.iadekalemi.rowCount(), 3u);
+    ASSERT_EQ(screen.returnLines().size(), 3u);
     EXPECT_EQ(returnLine(0), (Rows{"0000000018", "U100", "URUN A", "12", "4,8000", "57,60", "", ""}));
     EXPECT_EQ(returnLine(1), (Rows{"0000000019", "U200", "URUN B", "3", "4,8000", "14,40", "", ""}));
     EXPECT_EQ(returnLine(2), (Rows{"0000000019", "U300", "URUN C", "2", ",5000", "1,00", "", ""}));
@@ -79,7 +75,7 @@ TEST_F(ReturnReaderTest, WorkedExample) {
 TEST_F(ReturnReaderTest, MissingCounterFileIsCreatedAndReported) {
     std::filesystem::remove(dir.file("iadefisno.vyk"));
     ASSERT_TRUE(readFixture());
-    EXPECT_EQ(screen.l1.cell(0, 2), "0000000001");
+    EXPECT_EQ(screen.invoiceList().cell(0, invoice_column::kNumber), "0000000001");
     EXPECT_EQ(test::readBytes(dir.file("iadefisno.vyk")), "0\r\n");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("iadefisno.vyk"), std::string::npos);
@@ -89,7 +85,7 @@ TEST_F(ReturnReaderTest, MissingCounterFileIsCreatedAndReported) {
 TEST_F(ReturnReaderTest, CounterFileThatIsNotANumberIsKeptAndStopsTheRead) {
     dir.write("iadefisno.vyk", "on yedi\r\n");
     EXPECT_FALSE(readFixture());
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
     EXPECT_EQ(test::readBytes(dir.file("iadefisno.vyk")), "on yedi\r\n");
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_NE(ui.lastMessage().text.find("on yedi"), std::string::npos);
@@ -98,15 +94,15 @@ TEST_F(ReturnReaderTest, CounterFileThatIsNotANumberIsKeptAndStopsTheRead) {
 TEST_F(ReturnReaderTest, CounterIsTheLastLineOfTheFile) {
     dir.write("iadefisno.vyk", " 3 \r\n 41 \r\n\r\n");
     ASSERT_TRUE(readFixture());
-    EXPECT_EQ(screen.l1.cell(0, 2), "0000000042");
+    EXPECT_EQ(screen.invoiceList().cell(0, invoice_column::kNumber), "0000000042");
 }
 
 TEST_F(ReturnReaderTest, ReportWithoutRecognisedLinesStillSwitchesToReturnMode) {
     readExample();
     ASSERT_EQ(screen.iademodu(), 0);
     EXPECT_TRUE(readReport("<FormattedReport>\n<Baska>satir</Baska>\n</FormattedReport>\n"));
-    EXPECT_TRUE(screen.l1.empty());
-    EXPECT_TRUE(screen.iadekalemi.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
+    EXPECT_TRUE(screen.returnLines().empty());
     EXPECT_FALSE(screen.faturadosyasiyuklemetamam());
     EXPECT_EQ(screen.rowCountText(), "0");
     EXPECT_EQ(screen.iademodu(), 1);
@@ -127,10 +123,10 @@ TEST_F(ReturnReaderTest, HeaderCutting) {
     // this header does not come apart into code and title.
     report += headerLine("kod: 120.01.008 Bayi Ticari Ünvanı: X");
     EXPECT_FALSE(readReport(report));
-    ASSERT_EQ(screen.l1.rowCount(), 3u);
+    ASSERT_EQ(screen.invoiceList().rowCount(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(screen.l1.cell(i, 0), cases[i].code) << cases[i].text;
-        EXPECT_EQ(screen.l1.cell(i, 1), cases[i].title) << cases[i].text;
+        EXPECT_EQ(screen.invoiceList().cell(i, invoice_column::kCustomerCode), cases[i].code) << cases[i].text;
+        EXPECT_EQ(screen.invoiceList().cell(i, invoice_column::kCustomerName), cases[i].title) << cases[i].text;
     }
     EXPECT_NE(ui.lastMessage().text.find("Satır 4, başlıktan bayi kodu ve unvanı ayrılamadı"), std::string::npos);
 }
@@ -151,8 +147,8 @@ TEST_F(ReturnReaderTest, LinesThatCannotBePlacedAreReportedAndTheirDocumentsLeft
                                product("P5", "1.000", "1.234,50") +                      // 19-22
                                product("P6", "x", "1,00");                               // 23-26
     EXPECT_FALSE(readReport(report));
-    EXPECT_EQ(column(0), Rows{});
-    EXPECT_TRUE(screen.iadekalemi.empty());
+    EXPECT_EQ(column(invoice_column::kCustomerCode), Rows{});
+    EXPECT_TRUE(screen.returnLines().empty());
     const std::string expected =
         "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
         "\r\nBu satırların belgeleri listeye alınmadı:"
@@ -180,9 +176,9 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
                                headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +            // 13
                                fieldLine("{Product.ProductCode}", "P4");                  // 14
     EXPECT_FALSE(readReport(report));
-    EXPECT_EQ(column(2), Rows{"0000000019"});
-    ASSERT_EQ(screen.iadekalemi.rowCount(), 1u);
-    EXPECT_EQ(screen.iadekalemi.cell(0, 1), "P3");
+    EXPECT_EQ(column(invoice_column::kNumber), Rows{"0000000019"});
+    ASSERT_EQ(screen.returnLines().size(), 1u);
+    EXPECT_EQ(screen.returnLines()[0].productCode, "P3");
     EXPECT_EQ(ui.lastMessage().text, "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
                                          "\r\nBu satırların belgeleri listeye alınmadı:"
                                          "\r\nSatır 2, tutarı olmayan ürün: \"P1\""
@@ -191,8 +187,8 @@ TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
 
 TEST_F(ReturnReaderTest, NumbersWithThousandsSeparators) {
     ASSERT_TRUE(readReport(headerLine("Kod: A4 Bayi Ticari Ünvanı: DORT") + product("P5", "1.000", "1.234,50")));
-    EXPECT_EQ(screen.iadekalemi.cell(0, 3), "1.000");
-    EXPECT_EQ(screen.iadekalemi.cell(0, 4), "1,2345");
+    EXPECT_EQ(screen.returnLines()[0].quantity, "1.000");
+    EXPECT_EQ(screen.returnLines()[0].unitPrice, "1,2345");
 }
 
 TEST_F(ReturnReaderTest, UnreadableReportIsReported) {
@@ -200,61 +196,61 @@ TEST_F(ReturnReaderTest, UnreadableReportIsReported) {
     EXPECT_FALSE(screen.iadeOku());
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_NE(ui.lastMessage().text.find(dir.file("yok.xml")), std::string::npos);
-    EXPECT_TRUE(screen.l1.empty());
+    EXPECT_TRUE(screen.invoiceList().empty());
 }
 
 TEST_F(ReturnReaderTest, SecondReadNumbersFromTheStoredCounter) {
     ASSERT_TRUE(readFixture());
     ASSERT_TRUE(readFixture());
-    EXPECT_EQ(column(2), (Rows{"0000000018", "0000000019"}));
+    EXPECT_EQ(column(invoice_column::kNumber), (Rows{"0000000018", "0000000019"}));
 }
 
 TEST_F(ReturnReaderTest, Liste3yukleiade) {
     ASSERT_TRUE(readFixture());
     ASSERT_TRUE(screen.liste3yukleiade("0000000019"));
-    ASSERT_EQ(screen.l3.rowCount(), 2u);
-    EXPECT_EQ(screen.l3.cell(0, 0), "U200");
-    EXPECT_EQ(screen.l3.cell(0, 1), "URUN B");
-    EXPECT_EQ(screen.l3.cell(0, 2), "3");
-    EXPECT_EQ(screen.l3.cell(0, 3), "4,8000");
-    EXPECT_EQ(screen.l3.cell(0, 4), "0");
-    EXPECT_EQ(screen.l3.cell(0, 5), "");
-    EXPECT_EQ(screen.l3.cell(0, 8), "14,4000");
-    EXPECT_EQ(screen.l3.cell(0, 9), "PK");
-    EXPECT_EQ(screen.l3.cell(0, 29), "0");
-    EXPECT_EQ(screen.l3.cell(1, 3), ",5000");
+    ASSERT_EQ(screen.workingLines().rowCount(), 2u);
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kProductCode), "U200");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kProductName), "URUN B");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kQuantity), "3");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "4,8000");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kVatRate), "0");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kAmount), "");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kGross), "14,4000");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnit), "PK");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kDealerValue), "0");
+    EXPECT_EQ(screen.workingLines().cell(1, working_line_column::kUnitPrice), ",5000");
 
     screen.kdvuygulaTikla(true);
     ASSERT_TRUE(screen.liste3yukleiade("0000000018"));
-    ASSERT_EQ(screen.l3.rowCount(), 1u);
-    EXPECT_EQ(screen.l3.cell(0, 4), "18");
-    EXPECT_EQ(screen.l3.cell(0, 3), "4,0678");
-    EXPECT_EQ(screen.l3.cell(0, 29), "66");
+    ASSERT_EQ(screen.workingLines().rowCount(), 1u);
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kVatRate), "18");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "4,0678");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kDealerValue), "66");
 
     screen.ekvergikdvTikla(true);
     ASSERT_TRUE(screen.liste3yukleiade("0000000018"));
     // margin 66 - 57,6 = 8,4; VAT on it 1,512; per unit 0,126; (4,8 - 0,126) / 1,18 = 3,9610
-    EXPECT_EQ(screen.l3.cell(0, 31), "1,512");
-    EXPECT_EQ(screen.l3.cell(0, 3), "3,9610");
-    EXPECT_EQ(screen.l3.cell(0, 30), "55,932");
-    EXPECT_EQ(screen.l3.cell(0, 4), "0");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kMarginVat), "1,512");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kUnitPrice), "3,9610");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kDealerMargin), "55,932");
+    EXPECT_EQ(screen.workingLines().cell(0, working_line_column::kVatRate), "0");
 
     ASSERT_TRUE(screen.liste3yukleiade(""));
-    EXPECT_TRUE(screen.l3.empty());
+    EXPECT_TRUE(screen.workingLines().empty());
 }
 
 TEST_F(ReturnReaderTest, LineDisplayOfAReturnDocument) {
     ASSERT_TRUE(readFixture());
     screen.dervaniadedetayliokuxml("0000000019");
-    ASSERT_EQ(screen.l2.rowCount(), 2u);
-    EXPECT_EQ(screen.l2.cell(1, 0), "U300");
-    EXPECT_EQ(screen.l2.cell(1, 1), "URUN C");
-    EXPECT_EQ(screen.l2.cell(1, 2), "2");
-    EXPECT_EQ(screen.l2.cell(1, 3), ",5000");
-    EXPECT_EQ(screen.l2.cell(1, 4), "18");
-    EXPECT_EQ(screen.l2.cell(1, 5), "1,00");
+    ASSERT_EQ(screen.lineDisplay().rowCount(), 2u);
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kProductCode), "U300");
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kProductName), "URUN C");
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kQuantity), "2");
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kUnitPrice), ",5000");
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kVatRate), "18");
+    EXPECT_EQ(screen.lineDisplay().cell(1, line_display_column::kAmount), "1,00");
     screen.dervaniadedetayliokuxml("");
-    EXPECT_TRUE(screen.l2.empty());
+    EXPECT_TRUE(screen.lineDisplay().empty());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <regex>
 
+#include "common/text_encoding.h"
 #include "testsupport/special_code_rows.h"
 #include "testsupport/fake_ui.h"
 #include "testsupport/files.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
+#include "transfer/stock/material_card_document.h"
 #include "transfer/stock/stok_ekrani.h"
 
 namespace kavrel {
@@ -54,9 +56,9 @@ TEST_F(StokEkraniTest, ReadsEveryLineIntoTheList) {
                                                             "18"}));
     EXPECT_EQ(screen.l1().cells(1), (std::vector<std::string>{"2", "1002", "ŞEKER & TATLI <KOLİ>", "KOLİ", "0.000",
                                                             " 8"}));
-    EXPECT_EQ(screen.l1().cell(2, 2), "MEHMET’İN € saat kdv stokkod");
-    EXPECT_EQ(screen.l1().cell(4, 2), "  İÇİ BOŞ");
-    EXPECT_EQ(screen.l1().cell(4, 4), "12.500");
+    EXPECT_EQ(screen.l1().cell(2, material_column::kDescription), "MEHMET’İN € saat kdv stokkod");
+    EXPECT_EQ(screen.l1().cell(4, material_column::kDescription), "  İÇİ BOŞ");
+    EXPECT_EQ(screen.l1().cell(4, material_column::kFactor), "12.500");
     EXPECT_EQ(screen.l1().cells(5), (std::vector<std::string>{"6", "", "", "", "", ""}));
     EXPECT_EQ(screen.l1().cells(6), (std::vector<std::string>{"7", "", "", "", "", ""}));
     EXPECT_EQ(screen.l1().cells(7), (std::vector<std::string>{"8", "1006", "KISA AÇIKLAMA", "", "", ""}));
@@ -83,6 +85,30 @@ TEST_F(StokEkraniTest, UnreadableFileIsReported) {
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_EQ(ui.lastMessage().icon, MessageIcon::Error);
     EXPECT_NE(ui.lastMessage().text.find(dir.file("yok.txt")), std::string::npos);
+}
+
+TEST_F(StokEkraniTest, Utf8ListKeepsItsFieldPositions) {
+    const std::string original = test::readBytes(test::fixture("stock/stok.txt"));
+    ui.fileAnswers.push_back(dir.write("stok-utf8.txt", "\xEF\xBB\xBF" + decode1254(original)));
+    ASSERT_TRUE(screen.stokDosyasiAc());
+    EXPECT_TRUE(ui.messages.empty());
+    std::vector<std::vector<std::string>> utf8Rows;
+    for (std::size_t i = 0; i < screen.l1().rowCount(); ++i) utf8Rows.push_back(screen.l1().cells(i));
+
+    ASSERT_TRUE(readFixture());
+    ASSERT_EQ(screen.l1().rowCount(), utf8Rows.size());
+    for (std::size_t i = 0; i < utf8Rows.size(); ++i) EXPECT_EQ(screen.l1().cells(i), utf8Rows[i]) << i;
+    EXPECT_EQ(utf8Rows.at(0).at(2), "ÇİKOLATALI GOFRET 40 GR");
+}
+
+TEST_F(StokEkraniTest, CharacterWindows1254CannotHoldIsNamedWithItsPlace) {
+    const std::string path = dir.write("stok-utf8.txt", std::string(24, 'X') + "1001     " + std::string(45, '.') +
+                                                            "\xC3\x96RNEK \xE2\x84\x96 1\r\n");
+    ui.fileAnswers.push_back(path);
+    EXPECT_FALSE(screen.stokDosyasiAc());
+    EXPECT_EQ(screen.l1().rowCount(), 0u);
+    EXPECT_EQ(ui.lastMessage().text, "Stok dosyası okunamadı. Dosyadaki \"\xE2\x84\x96\" karakteri Windows-1254 kod "
+                                     "sayfasında yok: " + path + ", satır 1, sütun 85");
 }
 
 TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {

@@ -7,6 +7,7 @@
 #include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
 #include "transfer/vouchers/cari_fis_ekrani.h"
+#include "transfer/vouchers/collection_voucher_document.h"
 
 namespace kavrel {
 namespace {
@@ -135,8 +136,8 @@ TEST_P(ReadBothFormats, ListsAWorkbookSavedByCalc) {
     };
     for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(screen.l1().cells(r), expected[r]) << "row " << r;
     ASSERT_EQ(screen.l1().rowCount(), 3009u);
-    EXPECT_EQ(screen.l1().cell(3008, 0), "3009");
-    EXPECT_EQ(screen.l1().cell(3008, 5), "NT003050");
+    EXPECT_EQ(screen.l1().cell(3008, collection_column::kNumber), "3009");
+    EXPECT_EQ(screen.l1().cell(3008, collection_column::kTransaction), "NT003050");
     EXPECT_EQ(screen.rowCountText(), "3009");
 }
 
@@ -145,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Workbooks, ReadBothFormats, testing::Values("xlsx", "xl
 TEST_F(CariFisEkraniTest, ReadingAgainNumbersFromTheSameStoredCounter) {
     ASSERT_TRUE(readBook());
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1().cell(0, 5), "NT000042");
+    EXPECT_EQ(screen.l1().cell(0, collection_column::kTransaction), "NT000042");
     EXPECT_EQ(screen.kasaSayaci(), 44);
 
     std::filesystem::remove(dir.file("kasacariislemno.vyk"));
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1().cell(0, 5), "NT000001");
-    EXPECT_EQ(screen.l1().cell(2, 6), "KN000003");
+    EXPECT_EQ(screen.l1().cell(0, collection_column::kTransaction), "NT000001");
+    EXPECT_EQ(screen.l1().cell(2, collection_column::kCashTransaction), "KN000003");
 }
 
 TEST_F(CariFisEkraniTest, ACounterThatIsNotANumberStopsTheRead) {
@@ -201,6 +202,38 @@ TEST_F(CariFisEkraniTest, SelectAllTicksAndUnticksEveryRow) {
     EXPECT_EQ(screen.l1().checkedCount(), 0u);
 }
 
+TEST_F(CariFisEkraniTest, ADroppedWorkbookIsReadLikeOneChosenInTheDialog) {
+    screen.setSayfaAdi("Tahsilat");
+    const std::string text = dir.write("tahsilat.txt", "1250,5\r\n");
+    EXPECT_FALSE(screen.dosyaAc(text));
+    EXPECT_EQ(ui.lastMessage().text, "tahsilat.txt bu ekranda okunamaz; bu ekran *.xlsx, *.xls dosyalarını okur.");
+    EXPECT_TRUE(screen.l1().empty());
+
+    ASSERT_TRUE(screen.dosyaAc(test::fixture("vouchers/tahsilat.xls")));
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(screen.l1().rowCount(), 3u);
+    EXPECT_EQ(screen.l1().cell(0, 5), "NT000042");
+    EXPECT_EQ(screen.kasaSayaci(), 44);
+    EXPECT_EQ(screen.rowCountText(), "3");
+}
+
+TEST_F(CariFisEkraniTest, SelectAllFollowsTheRows) {
+    screen.setTumunuSec(true);
+    EXPECT_FALSE(screen.tumunuSec());  // nothing to tick in an empty list
+    ASSERT_TRUE(readBook());
+    screen.setTumunuSec(true);
+    EXPECT_TRUE(screen.tumunuSec());
+    screen.satirIsaretle(1, false);
+    EXPECT_FALSE(screen.tumunuSec());
+    screen.satirIsaretle(1, true);
+    EXPECT_TRUE(screen.tumunuSec());
+
+    // A new read brings unticked rows, and the box with them.
+    ASSERT_TRUE(readBook());
+    EXPECT_EQ(screen.l1().checkedCount(), 0u);
+    EXPECT_FALSE(screen.tumunuSec());
+}
+
 TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgain) {
     ASSERT_TRUE(readBook());
     screen.setTumunuSec(true);
@@ -213,7 +246,7 @@ TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgai
     EXPECT_FALSE(std::filesystem::exists(dir.file("ucuncu.xml")));
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 50 \r\n");
     ASSERT_TRUE(screen.exeloku());
-    EXPECT_EQ(screen.l1().cell(0, 5), "NT000051");
+    EXPECT_EQ(screen.l1().cell(0, collection_column::kTransaction), "NT000051");
 }
 
 TEST_F(CariFisEkraniTest, SavesTheTickedRowsByteForByteAndStoresTheCounter) {
@@ -288,7 +321,7 @@ TEST_F(CariFisEkraniTest, ATickedRowWithoutADateStopsTheSave) {
         screen.setSayfaAdi(sheet);
         screen.setSelectedFile(test::fixture("vouchers/tarihler.xlsx"));
         ASSERT_TRUE(screen.exeloku()) << ui.lastMessage().text;
-        ASSERT_EQ(screen.l1().cell(1, 1), bad);
+        ASSERT_EQ(screen.l1().cell(1, collection_column::kDate), bad);
         screen.setTumunuSec(true);
         EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("k.xml")));
         EXPECT_EQ(ui.lastMessage().title, "Dikkat");

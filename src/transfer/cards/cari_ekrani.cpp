@@ -9,9 +9,7 @@
 namespace kavrel {
 
 CariEkrani::CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations)
-    : l1_({"Cari Kodu", "Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi", "Vergi No",
-          "Lisans Numarası", "İşyeri Tipi", "Grup", "Sınıf", "Durum", "Çeşit", "Şehir", "İlçe",
-          "Fiyat Listesi Tipi", "Ödeme Şekli", "Vade Şekli"}),
+    : l1_(customerListHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -22,16 +20,26 @@ void CariEkrani::showError(const std::string& text) {
 }
 
 bool CariEkrani::cariDosyasiAc() {
-    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", "Text Dosyaları (txt)|*.txt");
+    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", kOpenFilter);
     if (!path) return false;
     selectedFile_ = *path;
+    return caridosyasikoku();
+}
+
+bool CariEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
     return caridosyasikoku();
 }
 
 bool CariEkrani::caridosyasikoku() {
     const Status read = readLinesIntoList(ui_, selectedFile_, l1_, [](std::string_view line, std::size_t) {
         CustomerLine customer = parseCustomerLine(line);
-        return std::vector<std::string>{std::move(customer.code), std::move(customer.title)};
+        std::vector<std::string> row(customer_column::kTitle + 1);
+        row[customer_column::kCode] = std::move(customer.code);
+        row[customer_column::kTitle] = std::move(customer.title);
+        return row;
     });
     rowCountText_ = std::to_string(l1_.rowCount());
     if (!read) showError("Cari dosyası okunamadı. " + read.message());
@@ -61,7 +69,7 @@ bool CariEkrani::kaydet(const std::string& path) {
     // replaced only once that document is in place.
     std::vector<std::string> codes;
     codes.reserve(l1_.rowCount());
-    for (std::size_t i = 0; i < l1_.rowCount(); ++i) codes.push_back(l1_.cell(i, 0));
+    for (std::size_t i = 0; i < l1_.rowCount(); ++i) codes.push_back(l1_.cell(i, customer_column::kCode));
     if (Status s = listedosyasiyaz(folder_, kCustomerCodesFile, codes); !s) {
         showError("Cari Xml dosyası yazıldı, ancak yazılan cari kodları kaydedilemedi. " + s.message());
         return false;

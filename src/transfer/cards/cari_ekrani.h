@@ -24,6 +24,7 @@ public:
     static constexpr const char* kOpenButton = "Cari Dosyası Aç";
     static constexpr const char* kSaveButton = "Logo Xml Kaydet";
     static constexpr const char* kUpdateButton = "Cari Güncelleme";
+    static constexpr const char* kOpenFilter = "Text Dosyaları (txt)|*.txt";
 
     CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const DosyaKonumlari& locations);
     CariEkrani(const CariEkrani&) = delete;
@@ -45,6 +46,9 @@ public:
     bool cariDosyasiAc();
     // Reads the selected file into l1; a file that cannot be read is reported.
     bool caridosyasikoku();
+    // A file dropped on the screen: read as if chosen in the open dialog,
+    // when it is a file of the dialog's kind (otherwise refused with a message).
+    bool dosyaAc(const std::string& path);
     // "Logo Xml Kaydet": asks for the output file and writes every row.
     bool logoXmlKaydet();
     // Writes the document to path, then the written codes to carikontrol.vyk.

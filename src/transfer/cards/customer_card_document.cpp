@@ -1,5 +1,7 @@
 #include "transfer/cards/customer_card_document.h"
 
+#include <array>
+
 #include "common/date_text.h"
 #include "common/xml_document.h"
 #include "common/xml_template.h"
@@ -10,8 +12,13 @@ namespace {
 // Every customer gets this data reference in Logo.
 constexpr const char* kDataReference = "1059";
 
-const XmlTemplate& cardTemplate() {
-    static const XmlTemplate t(
+constexpr std::array<TemplateWord, 7> kCardWords = {{
+    {"tarih"}, {"saat"}, {"dakika"}, {"saniye"}, {"carikod"}, {"unvan"}, {"caridataref"},
+}};
+
+// Built when the program starts, so a fault in the template stops it there.
+const NamedTemplate<kCardWords> kCard(
+        "cari kartı",
         "  <AR_AP DBOP=\"INS\" >\r\n"
         "    <ACCOUNT_TYPE>3</ACCOUNT_TYPE>\r\n"
         "    <CODE>carikod</CODE>\r\n"
@@ -44,12 +51,19 @@ const XmlTemplate& cardTemplate() {
         "    <RISK_TYPE3>1</RISK_TYPE3>\r\n"
         "    <CST_CEK_RISK_FACTOR>1</CST_CEK_RISK_FACTOR>\r\n"
         "    <CST_SENET_RISK_FACTOR>1</CST_SENET_RISK_FACTOR>\r\n"
-        "  </AR_AP>",
-        {{"tarih"}, {"saat"}, {"dakika"}, {"saniye"}, {"carikod"}, {"unvan"}, {"caridataref"}});
-    return t;
-}
+        "  </AR_AP>");
 
 }  // namespace
+
+std::vector<std::string> customerListHeaders() {
+    std::vector<std::string> h = {"Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi", "Vergi No",
+                                  "Lisans Numarası", "İşyeri Tipi", "Grup", "Sınıf", "Durum", "Çeşit", "Şehir",
+                                  "İlçe", "Fiyat Listesi Tipi", "Ödeme Şekli", "Vade Şekli"};
+    // The columns after the title are shown in this order and never filled.
+    h.insert(h.begin() + customer_column::kCode, "Cari Kodu");
+    static_assert(customer_column::kCode == 0 && customer_column::kTitle == 1);
+    return h;
+}
 
 Status writeCustomerCards(const std::string& path, const ListModel& customers, const Clock& clock,
                           ProgressRun& progress) {
@@ -60,9 +74,13 @@ Status writeCustomerCards(const std::string& path, const ListModel& customers, c
         progress.step(static_cast<long long>(i + 1));
         const DateTime now = clock.now();
         record.clear();
-        cardTemplate().fillInto(record, {dottedDate(now), std::to_string(now.hour), std::to_string(now.minute),
-                                         std::to_string(now.second), customers.cell(i, 0), customers.cell(i, 1),
-                                         kDataReference});
+        kCard.fillInto(record, {{"tarih", dottedDate(now)},
+                                {"saat", std::to_string(now.hour)},
+                                {"dakika", std::to_string(now.minute)},
+                                {"saniye", std::to_string(now.second)},
+                                {"carikod", customers.cell(i, customer_column::kCode)},
+                                {"unvan", customers.cell(i, customer_column::kTitle)},
+                                {"caridataref", kDataReference}});
         if (Status s = writer.addRecord(record); !s) return s;
     }
     return writer.finish(xmlFooter("AR_APS"));

@@ -1,5 +1,6 @@
 #include "transfer/cash/cash_collection_record.h"
 
+#include <array>
 #include <cstdio>
 
 #include "common/date_text.h"
@@ -70,13 +71,19 @@ std::string recordText(bool withSalesman) {
            "  </SD_TRANSACTION>";
 }
 
-const XmlTemplate& recordTemplate(bool withSalesman) {
-    static const std::vector<XmlTemplate::Placeholder> placeholders = {
-        {"saat"}, {"dakika"}, {"saniye"}, {"yil"}, {"ay"}, {"tarih"}, {"kasakodu"}, {"kasaislemno"},
-        {"islemaciklamasi"}, {"tutar"}, {"carikod"}, {"islemno"}, {"makbuzno"}, {"satiselemani"}};
-    static const XmlTemplate withoutSalesmanLine(recordText(false), placeholders);
-    static const XmlTemplate withSalesmanLine(recordText(true), placeholders);
-    return withSalesman ? withSalesmanLine : withoutSalesmanLine;
+constexpr std::array<TemplateWord, 14> kRecordWords = {{
+    {"saat"}, {"dakika"}, {"saniye"}, {"yil"}, {"ay"}, {"tarih"}, {"kasakodu"}, {"kasaislemno"},
+    {"islemaciklamasi"}, {"tutar"}, {"carikod"}, {"islemno"}, {"makbuzno"}, {"satiselemani"},
+}};
+using RecordTemplate = NamedTemplate<kRecordWords>;
+
+// Built when the program starts, so a fault in a template stops it there. The
+// record of a workbook collection has no salesperson line.
+const RecordTemplate kWithoutSalesmanLine("kasa tahsilatı", recordText(false), {"satiselemani"});
+const RecordTemplate kWithSalesmanLine("fatura kasa tahsilatı", recordText(true));
+
+const RecordTemplate& recordTemplate(bool withSalesman) {
+    return withSalesman ? kWithSalesmanLine : kWithoutSalesmanLine;
 }
 
 std::string twoDigits(int value) {
@@ -89,10 +96,20 @@ std::string twoDigits(int value) {
 
 void appendCashCollectionRecord(std::string& out, const CashCollection& c, const DateTime& now) {
     recordTemplate(c.satisElemani.has_value())
-        .fillInto(out, {std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
-                        std::to_string(c.day.year), twoDigits(c.day.month), dottedDate(c.day), c.kasaKodu,
-                        c.kasaIslemNo, c.baslik, c.tutar, c.cariKod, c.islemNo, c.makbuzNo,
-                        c.satisElemani.value_or("")});
+        .fillInto(out, {{"saat", std::to_string(now.hour)},
+                        {"dakika", std::to_string(now.minute)},
+                        {"saniye", std::to_string(now.second)},
+                        {"yil", std::to_string(c.day.year)},
+                        {"ay", twoDigits(c.day.month)},
+                        {"tarih", dottedDate(c.day)},
+                        {"kasakodu", c.kasaKodu},
+                        {"kasaislemno", c.kasaIslemNo},
+                        {"islemaciklamasi", c.baslik},
+                        {"tutar", c.tutar},
+                        {"carikod", c.cariKod},
+                        {"islemno", c.islemNo},
+                        {"makbuzno", c.makbuzNo},
+                        {"satiselemani", c.satisElemani ? std::string_view(*c.satisElemani) : std::string_view()}});
 }
 
 }  // namespace kavrel

@@ -5,6 +5,8 @@
 #include "common/number_text.h"
 #include "common/text_lines.h"
 #include "transfer/invoice/bif_records.h"
+#include "transfer/invoice/invoice_columns.h"
+#include "transfer/invoice/invoice_lines.h"
 
 namespace kavrel {
 namespace {
@@ -12,7 +14,8 @@ namespace {
 // Whether a collection record followed the current invoice.
 enum class Collection { None, Open, Closed };
 
-constexpr std::size_t kColumns = 18;
+namespace doc = invoice_column;
+
 constexpr std::uint64_t kProgressEvery = 4096;  // lines
 
 class Reading {
@@ -57,21 +60,22 @@ private:
         }
         state_ = Collection::Open;
         const BifHeader h = parseBifHeader(raw);
-        std::vector<std::string> cells(kColumns);
-        cells[0] = h.customerCode;
-        cells[1] = h.customerName;
-        cells[2] = h.number;
-        cells[4] = tarihnoktali(h.date);
-        cells[5] = perseslestir(inputs_.persl, h.salesperson);
-        cells[6] = h.salesperson;
+        std::vector<std::string> cells(doc::kCount);
+        cells[doc::kCustomerCode] = h.customerCode;
+        cells[doc::kCustomerName] = h.customerName;
+        cells[doc::kNumber] = h.number;
+        cells[doc::kDate] = tarihnoktali(h.date);
+        cells[doc::kSalesperson] = perseslestir(inputs_.persl, h.salesperson);
+        cells[doc::kSupplierSalesperson] = h.salesperson;
         l1_.addRow(std::move(cells));
         leftOut_.push_back(false);
         const std::size_t row = l1_.rowCount() - 1;
-        l1_.setCell(row, 8, amountCell(h.total, "Toplam Tutar", number));
-        l1_.setCell(row, 11, amountCell(h.grandTotal, "Genel Toplam", number));
-        if (const auto grand = parseNumber(l1_.cell(row, 11)))
-            l1_.setCell(row, 10, formatNumber(*grand * 18 / 100, "#0.0000"));
-        l1_.setCell(row, 9, amountCell(h.discount, "İndirim Toplamı", number));
+        l1_.setCell(row, doc::kTotal, amountCell(h.total, "Toplam Tutar", number));
+        l1_.setCell(row, doc::kGrandTotal, amountCell(h.grandTotal, "Genel Toplam", number));
+        // From the cell's #0.0000 text, not the field: the list shows the VAT of the rounded total.
+        if (const auto grand = parseNumber(l1_.cell(row, doc::kGrandTotal)))
+            l1_.setCell(row, doc::kVatTotal, formatNumber(*grand * kLineVatPercent / 100, "#0.0000"));
+        l1_.setCell(row, doc::kDiscountTotal, amountCell(h.discount, "İndirim Toplamı", number));
     }
 
     void collection(std::string_view raw, std::uint64_t number) {
@@ -88,7 +92,8 @@ private:
         if (l1_.empty()) return;
         const std::size_t row = l1_.rowCount() - 1;
         const std::string rateText = formatNumber(*rate, "#0.0000");
-        const double total = parseNumber(l1_.cell(row, 8)).value_or(0);
+        // The amount starts from the texts of the total and the rate, as the list holds them.
+        const double total = parseNumber(l1_.cell(row, doc::kTotal)).value_or(0);
         book(row, rateText, shortText(total * parseNumber(rateText).value_or(0) / 100));
     }
 
@@ -96,15 +101,15 @@ private:
     void closeInFull() {
         ++result_.counter;
         const std::size_t row = l1_.rowCount() - 1;
-        book(row, "100", l1_.cell(row, 8));
+        book(row, "100", l1_.cell(row, doc::kTotal));
     }
 
     void book(std::size_t row, const std::string& rate, const std::string& amount) {
-        l1_.setCell(row, 13, rate);
-        l1_.setCell(row, 15, transactionNumber("NT", result_.counter));
-        l1_.setCell(row, 16, transactionNumber("KN", result_.counter));
-        l1_.setCell(row, 17, inputs_.kasaKodu);
-        l1_.setCell(row, 14, amount);
+        l1_.setCell(row, doc::kCollectionRate, rate);
+        l1_.setCell(row, doc::kTransaction, transactionNumber("NT", result_.counter));
+        l1_.setCell(row, doc::kCashTransaction, transactionNumber("KN", result_.counter));
+        l1_.setCell(row, doc::kCashRegister, inputs_.kasaKodu);
+        l1_.setCell(row, doc::kCollectionAmount, amount);
     }
 
     std::string amountCell(const std::string& field, const char* what, std::uint64_t number) {

@@ -4,14 +4,18 @@
 #include "common/text_helpers.h"
 #include "common/xml_document.h"
 #include "transfer/cash/cash_collection_record.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
+
+namespace doc = invoice_column;
+
 constexpr std::string_view kCashSuffix = "-KASANAKIT.xml";
 
 Status unreadableDate(const ListModel& l1, std::size_t row) {
-    return Status::fail("Fatura tarihi okunamadı: fatura " + l1.cell(row, 2) + ", Fatura Tarihi: \"" +
-                        l1.cell(row, 4) + "\"");
+    return Status::fail("Fatura tarihi okunamadı: fatura " + l1.cell(row, doc::kNumber) + ", Fatura Tarihi: \"" +
+                        l1.cell(row, doc::kDate) + "\"");
 }
 }  // namespace
 
@@ -27,12 +31,12 @@ std::string kasaNakitYolu(const std::string& invoicePath) {
 }
 
 bool collectedInCash(const ListModel& l1, std::size_t row) {
-    return l1.isChecked(row) && trimBlanks(l1.cell(row, 13)) == "100";
+    return l1.isChecked(row) && trimBlanks(l1.cell(row, doc::kCollectionRate)) == "100";
 }
 
 Status checkCashCollections(const ListModel& l1) {
     for (std::size_t row = 0; row < l1.rowCount(); ++row)
-        if (collectedInCash(l1, row) && !parseDottedDate(l1.cell(row, 4))) return unreadableDate(l1, row);
+        if (collectedInCash(l1, row) && !parseDottedDate(l1.cell(row, doc::kDate))) return unreadableDate(l1, row);
     return Status::ok();
 }
 
@@ -42,18 +46,18 @@ Status writeCashCollections(const std::string& path, const ListModel& l1, const 
     std::string record;
     for (std::size_t row = 0; row < l1.rowCount(); ++row) {
         if (!collectedInCash(l1, row)) continue;
-        const auto day = parseDottedDate(l1.cell(row, 4));
+        const auto day = parseDottedDate(l1.cell(row, doc::kDate));
         if (!day) return unreadableDate(l1, row);  // nothing is in place until finish()
         CashCollection collection;
         collection.day = *day;
-        collection.kasaKodu = trimBlanks(l1.cell(row, 17));
-        collection.kasaIslemNo = l1.cell(row, 16);
-        collection.baslik = l1.cell(row, 2) + " Nolu Fatura Tahsilatı";
-        collection.tutar = tutarnoktasil(l1.cell(row, 14));
-        collection.cariKod = l1.cell(row, 0);
-        collection.islemNo = l1.cell(row, 15);
-        collection.makbuzNo = l1.cell(row, 2);
-        collection.satisElemani = trimBlanks(l1.cell(row, 5));
+        collection.kasaKodu = trimBlanks(l1.cell(row, doc::kCashRegister));
+        collection.kasaIslemNo = l1.cell(row, doc::kCashTransaction);
+        collection.baslik = l1.cell(row, doc::kNumber) + " Nolu Fatura Tahsilatı";
+        collection.tutar = tutarnoktasil(l1.cell(row, doc::kCollectionAmount));
+        collection.cariKod = l1.cell(row, doc::kCustomerCode);
+        collection.islemNo = l1.cell(row, doc::kTransaction);
+        collection.makbuzNo = l1.cell(row, doc::kNumber);
+        collection.satisElemani = trimBlanks(l1.cell(row, doc::kSalesperson));
         record.clear();
         appendCashCollectionRecord(record, collection, clock.now());
         if (Status s = writer.addRecord(record); !s) return s;

@@ -1,6 +1,7 @@
 #include "transfer/invoice/fatura_ekrani.h"
 
 #include "settings/settings_tables.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "transfer/invoice/invoice_lookups.h"
 
 namespace kavrel {
@@ -8,15 +9,6 @@ namespace {
 
 const std::vector<std::string> kInvoiceTypes = {"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)",
                                                  "80 (Satış)"};
-
-std::vector<std::string> invoiceListHeaders() {
-    return {"Cari Kodu",     "Cari Adı",        "Fatura Numarası", "Belge Numarası", "Fatura Tarihi",
-            "Logo Personel Kodu", "Sap Personel kodu", "Ödeme Tipi", "Toplam Tutar", "İndirim Toplamı",
-            "Kdv Toplamı",   "Genel Toplam",    "E-Fatura",        "Tahsilat Oranı", "Tahsilat Tutarı",
-            "İşlem No",      "Kasa İşlem No",   "Kasa Kodu"};
-}
-
-std::vector<std::string> returnLineHeaders() { return std::vector<std::string>(8); }
 
 // The text of one row of a table for each row, after an optional empty first item.
 template <typename Row, typename Item>
@@ -57,9 +49,8 @@ FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, Pro
     : l1(invoiceListHeaders()),
       l2(lineDisplayHeaders()),
       l3(workingLineHeaders()),
-      iadekalemi(returnLineHeaders()),
-      lbrm({"birim", "kod"}),
-      persl(std::vector<std::string>(2)),
+      lbrm(unitMapHeaders()),
+      persl(salespersonMapHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -144,6 +135,20 @@ void FaturaEkrani::c3Sec(const std::string& item) {
     if (!read) showError(firmaKaydiHatasi_);
 }
 
+void FaturaEkrani::c4Sec(const std::string& item) { c4.text = item; }
+
+void FaturaEkrani::kdyazYaz(const std::string& text) { kdyaz = text; }
+
+void FaturaEkrani::d1Sec(const DateTime& day) { d1 = {day.year, day.month, day.day}; }
+
+void FaturaEkrani::d2Sec(const DateTime& day) { d2 = {day.year, day.month, day.day}; }
+
+void FaturaEkrani::craraYaz(const std::string& text) { crara = text; }
+
+void FaturaEkrani::satirIsaretle(std::size_t row, bool ticked) {
+    if (row < l1.rowCount()) l1.setChecked(row, ticked);
+}
+
 void FaturaEkrani::c5Sec(const std::string& item) {
     c5.text = item;
     const auto split = item.find("<>");
@@ -157,7 +162,7 @@ void FaturaEkrani::persSec(const std::string& item) {
 
 void FaturaEkrani::fatbilgiSec(const std::string& text) {
     fatbilgi.text = text;
-    if (dosyasecildi_) yenidenOku();
+    if (dosyasecildi()) yenidenOku();
 }
 
 // While "Kdv Ek Vergiye Eklensin " is ticked the other two boxes stay ticked.
@@ -172,7 +177,7 @@ void FaturaEkrani::ekvergikdvTikla(bool ticked) {
 
 void FaturaEkrani::Check1Tikla(bool ticked) {
     Check1 = ticked;
-    if (!dosyasecildi_) return;
+    if (!dosyasecildi()) return;
     if (ticked)
         tarihbelirle();
     else
@@ -186,14 +191,14 @@ void FaturaEkrani::Check2Tikla(bool ticked) {
 
 void FaturaEkrani::satirTikla(std::size_t row) {
     if (row >= l1.rowCount()) return;
-    if (iademodu_ == 0)
-        dervandetaylioku(l1.cell(row, 2));
+    if (mode_ != ReadMode::ReturnReport)
+        dervandetaylioku(l1.cell(row, invoice_column::kNumber));
     else
-        dervaniadedetayliokuxml(l1.cell(row, 2));
+        dervaniadedetayliokuxml(l1.cell(row, invoice_column::kNumber));
 }
 
 bool FaturaEkrani::chooseFile(const char* title, const char* filter) {
-    dosyasecildi_ = true;
+    if (mode_ == ReadMode::NoFileChosen) mode_ = ReadMode::DistributorFile;
     lastDialogTitle_ = title;
     const std::string& ef = settings_.locations.ef;
     const std::string folder = ef.empty() ? folder_.txtFolder() : ef;
@@ -206,7 +211,7 @@ bool FaturaEkrani::chooseFile(const char* title, const char* filter) {
 }
 
 bool FaturaEkrani::faturaOku() {
-    iademodu_ = 0;
+    mode_ = ReadMode::DistributorFile;
     return chooseFile("Fatura Dosyası Seçin", "Bif Dosyaları (bif)|*.bif") && dervanfaturabaslikoku();
 }
 

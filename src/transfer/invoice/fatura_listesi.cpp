@@ -3,18 +3,20 @@
 
 #include "common/date_text.h"
 #include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
 
-bool isEInvoice(const ListModel& l1, std::size_t row) { return l1.cell(row, 12) == kEInvoiceYes; }
+bool isEInvoice(const ListModel& l1, std::size_t row) {
+    return l1.cell(row, invoice_column::kEInvoice) == kEInvoiceYes;
+}
 
-// "dd.mm.yyyy" as year-month-day digits.
+// A row's date as year-month-day digits; empty for a date that is not one of
+// the calendar, which no range holds.
 std::string comparableDate(const std::string& dotted) {
-    const auto part = [&](std::size_t from, std::size_t length) {
-        return from < dotted.size() ? dotted.substr(from, length) : std::string();
-    };
-    return tarihbirlestir(part(6, 4), part(3, 2), part(0, 2));
+    const auto date = parseDottedDate(dotted);
+    return date ? tarihbirlestir(date->year, date->month, date->day) : std::string();
 }
 
 }  // namespace
@@ -42,17 +44,17 @@ void FaturaEkrani::eolmayan() {
 // The three "show" entries read the file again, so they also bring back rows
 // that an earlier narrowing or deletion removed.
 void FaturaEkrani::tumgoster() {
-    if (faturadosyasiyuklemetamam_) yenidenOku();
+    if (faturadosyasiyuklemetamam()) yenidenOku();
 }
 
 void FaturaEkrani::efatgoster() {
-    if (!faturadosyasiyuklemetamam_) return;
+    if (!faturadosyasiyuklemetamam()) return;
     yenidenOku();
     removeRowsWhere([&](std::size_t row) { return !isEInvoice(l1, row); });
 }
 
 void FaturaEkrani::efatolmgoster() {
-    if (!faturadosyasiyuklemetamam_) return;
+    if (!faturadosyasiyuklemetamam()) return;
     yenidenOku();
     removeRowsWhere([&](std::size_t row) { return isEInvoice(l1, row); });
 }
@@ -72,7 +74,7 @@ bool FaturaEkrani::seciliFaturalariSil() {
 void FaturaEkrani::ara() {
     highlighted_.clear();
     for (std::size_t row = 0; row < l1.rowCount(); ++row) {
-        const std::string& name = l1.cell(row, 1);
+        const std::string& name = l1.cell(row, invoice_column::kCustomerName);
         if (!name.empty() && name.find(crara) != std::string::npos) highlighted_.push_back(row);
     }
 }
@@ -81,8 +83,8 @@ void FaturaEkrani::tarihbelirle() {
     const std::string first = tarihbirlestir(d1.year, d1.month, d1.day);
     const std::string last = tarihbirlestir(d2.year, d2.month, d2.day);
     removeRowsWhere([&](std::size_t row) {
-        const std::string date = comparableDate(l1.cell(row, 4));
-        return date < first || date > last;
+        const std::string date = comparableDate(l1.cell(row, invoice_column::kDate));
+        return date.empty() || date < first || date > last;
     });
 }
 

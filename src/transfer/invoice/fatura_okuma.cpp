@@ -26,14 +26,17 @@ bool FaturaEkrani::readCounter(std::int64_t& counter) {
     return s.isOk();
 }
 
-void FaturaEkrani::afterRead() {
+void FaturaEkrani::afterRead(bool returnDocuments) {
     highlighted_.clear();
-    faturadosyasiyuklemetamam_ = !l1.empty();
+    if (returnDocuments)
+        content_ = l1.empty() ? ListContent::NoReturnDocuments : ListContent::ReturnDocuments;
+    else
+        content_ = l1.empty() ? ListContent::Nothing : ListContent::Invoices;
     rowCountText_ = std::to_string(l1.rowCount());
 }
 
 void FaturaEkrani::yenidenOku() {
-    if (iademodu_ == 1)
+    if (mode_ == ReadMode::ReturnReport)
         dervanfaturabaslikokuiadexml();
     else
         dervanfaturabaslikoku();
@@ -41,8 +44,7 @@ void FaturaEkrani::yenidenOku() {
 
 bool FaturaEkrani::dervanfaturabaslikoku() {
     l1.clear();
-    iadeListesi_ = false;
-    afterRead();
+    afterRead(false);
     if (secilidosya_.empty()) return false;
     BayiFiyatlari prices;
     if (Status loaded = prices.load(folder_); !loaded) {
@@ -66,8 +68,8 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
                                "Aşagıdaki Ürünlerin Bayi Fiyatlarını Giriniz. Faturayı Yeniden Okutunuz...\r\n" +
                                result.missingPrices),
                     kProgramTitle, MessageIcon::Warning);
-    afterRead();
-    if (dosyasecildi_ && Check1) tarihbelirle();
+    afterRead(false);
+    if (dosyasecildi() && Check1) tarihbelirle();
     efaturabul(l1, einvoices_, ui_);
     return result.problems.empty();
 }
@@ -75,45 +77,55 @@ bool FaturaEkrani::dervanfaturabaslikoku() {
 bool FaturaEkrani::dervanfaturabaslikokuiadexml() {
     l1.clear();
     iadekalemi.clear();
-    iadeListesi_ = false;
-    afterRead();
+    afterRead(false);
     if (secilidosya_.empty()) return false;
     std::string notice;
     if (Status s = iadefisnoal(folder_, iadesayaci_, notice); !s) {
         showError(s.message());
         return false;
     }
+    returnGuard_.remember(iadesayaci_);
     if (!notice.empty()) ui_.message(notice, kTitleWarning, MessageIcon::Warning);
-    const std::string work = folder_.file(kReturnWorkFile);
+    ReturnWorkFile work;
     ReturnReadResult result;
-    Status read = dosyakarakterseti(secilidosya_, work);
-    if (read) read = readReturnReport(work, iadesayaci_, dottedDate(clock_.now()), l1, iadekalemi, result);
+    Status read = work.convert(folder_, secilidosya_);
+    if (read) read = readReturnReport(work.path(), iadesayaci_, dottedDate(clock_.now()), l1, iadekalemi, result);
     if (!read) {
         // A report that broke off half-way leaves nothing half-read in the lists.
         l1.clear();
         iadekalemi.clear();
-        afterRead();
+        afterRead(false);
         showError("İade dosyası okunamadı. " + read.message());
         return false;
     }
     iadesayaci_ = result.counter;
-    iademodu_ = 1;
-    iadeListesi_ = true;
-    afterRead();
+    mode_ = ReadMode::ReturnReport;
+    afterRead(true);
     showProblems("İade dosyasında yerleştirilemeyen satırlar var: " + secilidosya_ +
                      "\r\nBu satırların belgeleri listeye alınmadı:",
                  result.problems);
     return result.problems.empty();
 }
 
-bool FaturaEkrani::dervandetaylioku(const std::string& fatno) { return linesFromFile(fatno, showInvoiceLines, l2); }
+bool FaturaEkrani::dervandetaylioku(const std::string& fatno) {
+    return linesFromFile(fatno, l2, [&](const InvoiceBlocks& blocks, const LineContext& context) {
+        return showInvoiceLines(blocks, secilidosya_, fatno, context, l2);
+    });
+}
 
 void FaturaEkrani::dervaniadedetayliokuxml(const std::string& fatno) { showReturnLines(iadekalemi, fatno, l2); }
 
-bool FaturaEkrani::liste3yukle(const std::string& fatno) { return linesFromFile(fatno, loadInvoiceLines, l3); }
+bool FaturaEkrani::liste3yukle(const std::string& fatno) {
+    return linesFromFile(fatno, l3, [&](const InvoiceBlocks& blocks, const LineContext& context) {
+        std::vector<WorkingLine> lines;
+        const Status s = loadInvoiceLines(blocks, secilidosya_, fatno, context, lines);
+        showWorkingLines(lines, l3);
+        return s;
+    });
+}
 
 // The lines of one invoice of the distributor file, found in a pass of their own.
-bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListModel& list) {
+bool FaturaEkrani::linesFromFile(const std::string& fatno, ListModel& list, const LinesFill& fill) {
     list.clear();
     if (fatno.empty()) return true;
     BayiFiyatlari prices;
@@ -122,7 +134,7 @@ bool FaturaEkrani::linesFromFile(const std::string& fatno, LinesFill fill, ListM
     InvoiceBlocks blocks;
     Status s = prices.load(folder_);
     if (s) s = blocks.index(secilidosya_, {fatno});
-    if (s) s = fill(blocks, secilidosya_, fatno, {prices, u, tax}, list);
+    if (s) s = fill(blocks, {prices, u, tax});
     if (!s) showError(s.message());
     return s.isOk();
 }
@@ -131,8 +143,10 @@ bool FaturaEkrani::liste3yukleiade(const std::string& fatno) {
     BayiFiyatlari prices;
     const Units u = units();
     const TaxOptions tax = taxOptions();
+    std::vector<WorkingLine> lines;
     Status s = prices.load(folder_);
-    if (s) s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, l3);
+    if (s) s = loadReturnLines(iadekalemi, returnLineRows(iadekalemi, fatno), {prices, u, tax}, lines);
+    showWorkingLines(lines, l3);
     if (!s) showError(s.message());
     return s.isOk();
 }

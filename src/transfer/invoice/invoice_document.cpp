@@ -5,53 +5,91 @@
 #include "common/text_helpers.h"
 #include "common/xml_document.h"
 #include "transfer/invoice/einvoice_directory.h"
+#include "transfer/invoice/invoice_columns.h"
 #include "transfer/invoice/invoice_templates.h"
 
 namespace kavrel {
 namespace {
 
+namespace doc = invoice_column;
+
 std::string dotted(const std::string& cell) { return replaceChar(cell, ',', '.'); }
 
 std::string invoiceHeader(const std::vector<std::string>& row, const InvoiceDocumentSettings& s, const DateTime& now) {
-    const bool einvoice = row[12] == kEInvoiceYes;
-    const std::string& number = row[2];
+    const bool einvoice = row[doc::kEInvoice] == kEInvoiceYes;
+    const std::string& number = row[doc::kNumber];
     return invoiceTemplate().fill({
-        s.returnMode ? "<TYPE>3</TYPE>" : "<TYPE>8</TYPE>",
-        row[0], number, number, row[3], row[4], row[4],
-        "", "", "0", "0", "0", "0", s.specialCode, "0",
-        dottedDate(now), std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
-        s.paymentPlan, s.company.alkod, s.company.dkod, s.generalVat,
-        einvoice ? "<EINVOICE>1</EINVOICE>" : "",
-        einvoice ? "<EDURATION_TYPE>0</EDURATION_TYPE>" : "",
-        einvoice ? "<PROFILE_ID>1</PROFILE_ID>" : "",
-        "",
-        s.exemptionGeneral,
+        {"<TYPE>8</TYPE>", s.returnMode ? "<TYPE>3</TYPE>" : "<TYPE>8</TYPE>"},
+        {"cari kod", row[doc::kCustomerCode]},
+        {"faturano", number},
+        {"fatura no", number},
+        {"belgeno", row[doc::kDocumentNumber]},
+        {"belge tarihi", row[doc::kDate]},
+        {"duzenleme tarihi", row[doc::kDate]},
+        {"acknotu", ""},
+        {"personel kodu", ""},
+        // Logo computes the totals from the lines.
+        {"toplam tutar", "0"},
+        {"toplam indirimler", "0"},
+        {"toplam kdv", "0"},
+        {"genel toplam", "0"},
+        {"indirimli top tutar", "0"},
+        {"fatozkod", s.specialCode},
+        {"olusturma tarihi", dottedDate(now)},
+        {"olusturma saati", std::to_string(now.hour)},
+        {"olusturma dakika", std::to_string(now.minute)},
+        {"olusturma saniye", std::to_string(now.second)},
+        {"odeme planı kodu", s.paymentPlan},
+        {"sube alıcılar hesabı", s.company.alkod},
+        {"sube depo kodu", s.company.dkod},
+        {"genel kdv", s.generalVat},
+        {"<efatura>", einvoice ? "<EINVOICE>1</EINVOICE>" : ""},
+        {"<edurationtipi>", einvoice ? "<EDURATION_TYPE>0</EDURATION_TYPE>" : ""},
+        {"<profileid>", einvoice ? "<PROFILE_ID>1</PROFILE_ID>" : ""},
+        {"<esatatus>", ""},
+        {"kdvmuafiyetgenelyazi", s.exemptionGeneral},
     });
 }
 
-std::string lineText(const ListModel& l3, std::size_t line, const std::string& number,
-                     const InvoiceDocumentSettings& s) {
-    const auto cell = [&](std::size_t c) { return l3.cell(line, c); };
+std::string lineText(const WorkingLine& line, const std::string& number, const InvoiceDocumentSettings& s) {
     std::string text = lineTemplate().fill({
-        cell(28) == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>",
-        cell(0), dotted(cell(2)), dotted(cell(3)), dotted(cell(6)), "", "", dotted(cell(4)), "",
-        number, "", cell(9), s.vatRate.sat, s.vatRate.satkdv, s.company.dkod, s.exemptionLine,
-        dotted(cell(30)), s.tax.ekvrg ? "0.18" : "0",
+        {"<TYPE>0</TYPE>", line.kind == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
+        {"urun kodu", line.productCode},
+        {"miktar", dotted(line.quantity)},
+        {"birfyt", dotted(line.unitPrice)},
+        {"indirim", dotted(line.discountAmount)},
+        {"brfytmik", ""},
+        {"birmfyat*mkt-ind", ""},
+        {"Kdv", dotted(line.vatRate)},
+        {"kd tutarı", ""},
+        {"fatura no", number},
+        {"personel kodu", ""},
+        {"birim", line.unit},
+        {"satkod", s.vatRate.sat},
+        {"satkdkdv", s.vatRate.satkdv},
+        {"sube depo kodu", s.company.dkod},
+        {"kdvmuafiyetsatiryazi", s.exemptionLine},
+        {"ekvergitutari", dotted(line.dealerMargin)},
+        {"ekvergiorani", s.tax.ekvrg ? kLineVatFraction : "0"},
     });
-    for (std::size_t k = 1; k <= 9; ++k) {
-        const std::string& rate = cell(9 + k);
+    for (const std::string& rate : line.discountRates) {
         if (parseNumber(rate).value_or(0) <= 0) continue;
         text += "\r\n";
-        lineDiscountTemplate().fillInto(text, {dotted(rate), "", number, s.vatRate.ind, s.company.dkod});
+        lineDiscountTemplate().fillInto(text, {{"iyuzdesi", dotted(rate)},
+                                               {"indirim", ""},
+                                               {"fatura no", number},
+                                               {"muhindkod", s.vatRate.ind},
+                                               {"sube depo kodu", s.company.dkod}});
     }
     return text;
 }
 
-float grossSum(const ListModel& l3) {
+// From the texts of the figures, in single precision as the rate was always worked out.
+float grossSum(const std::vector<WorkingLine>& lines) {
     float sum = 0;
-    for (std::size_t line = 0; line < l3.rowCount(); ++line)
-        sum = static_cast<float>(sum + parseNumber(l3.cell(line, 2)).value_or(0) *
-                                           parseNumber(l3.cell(line, 3)).value_or(0));
+    for (const WorkingLine& line : lines)
+        sum = static_cast<float>(sum + parseNumber(line.quantity).value_or(0) *
+                                           parseNumber(line.unitPrice).value_or(0));
     return sum;
 }
 
@@ -65,40 +103,45 @@ std::string invoiceCollectionTag(const std::string& invoiceType) {
 std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxOptions& tax) {
     if (grossSum == 0) return "0";
     const double g = grossSum;
-    const double rate = (tax.kdvuygula && !tax.ekvergikdv) ? discountTotal / 1.18 / g * 100 : discountTotal / g * 100;
+    const double rate =
+        (tax.kdvuygula && !tax.ekvergikdv) ? discountTotal / kLineVatDivisor / g * 100 : discountTotal / g * 100;
     return dotted(formatNumber(rate, "#0.00000000"));
 }
 
-void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const ListModel& l3,
+void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const std::vector<WorkingLine>& lines,
                        const InvoiceDocumentSettings& s, const DateTime& now) {
     out += invoiceHeader(row, s, now);
-    for (std::size_t line = 0; line < l3.rowCount(); ++line) {
+    for (const WorkingLine& line : lines) {
         out += ' ';
-        out += lineText(l3, line, row[2], s);
+        out += lineText(line, row[doc::kNumber], s);
     }
-    const double discountTotal = parseNumber(row[9]).value_or(0);
+    const double discountTotal = parseNumber(row[doc::kDiscountTotal]).value_or(0);
     if (discountTotal > 0)
-        invoiceDiscountTemplate().fillInto(
-            out, {invoiceDiscountRate(discountTotal, grossSum(l3), s.tax), "", row[2], "", ""});
+        invoiceDiscountTemplate().fillInto(out,
+                                           {{"iyuzdesi", invoiceDiscountRate(discountTotal, grossSum(lines), s.tax)},
+                                            {"indirim", ""},
+                                            {"fatura no", row[doc::kNumber]},
+                                            {"muhindkod", ""},
+                                            {"sube depo kodu", ""}});
     out += kInvoiceEnd;
 }
 
-Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListModel& l3,
+Status writeInvoiceDocument(const std::string& path, const ListModel& l1, std::vector<WorkingLine>& lines,
                             const InvoiceDocumentSettings& settings, const LineLoader& loadLines, const Clock& clock,
                             ProgressRun& progress) {
     const std::string tag = invoiceCollectionTag(settings.invoiceType);
     XmlDocumentWriter writer(path, DocumentStyle::BlankSeparated, WriteForm::W1);
     if (Status s = writer.begin(xmlHeader(tag)); !s) return s;
     std::string text;
-    std::vector<std::string> row(18);
+    std::vector<std::string> row(doc::kCount);
     long long k = 0;
     for (std::size_t r = 0; r < l1.rowCount(); ++r) {
         if (!l1.isChecked(r)) continue;
         progress.step(++k);
         for (std::size_t c = 0; c < row.size(); ++c) row[c] = l1.cell(r, c);
-        if (Status s = loadLines(row[2], l3); !s) return s;
+        if (Status s = loadLines(row[doc::kNumber], lines); !s) return s;
         text.clear();
-        appendInvoiceText(text, row, l3, settings, clock.now());
+        appendInvoiceText(text, row, lines, settings, clock.now());
         if (Status s = writer.addRecord(text); !s) return s;
     }
     return writer.finish("</" + tag + ">");

@@ -44,18 +44,19 @@ std::string invoiceCollectionTag(const std::string& invoiceType);
 // the gross sum is zero.
 std::string invoiceDiscountRate(double discountTotal, float grossSum, const TaxOptions& tax);
 
-// Appends the text of one invoice: its header record, every line of l3 with
-// its line discounts, the invoice discount when column 9 of the row holds a
-// positive total, and the end of the invoice.
-void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const ListModel& l3,
+// Appends the text of one invoice: its header record, every working line with
+// its line discounts, the invoice discount when the row holds a
+// positive discount total, and the end of the invoice.
+void appendInvoiceText(std::string& out, const std::vector<std::string>& row, const std::vector<WorkingLine>& lines,
                        const InvoiceDocumentSettings& settings, const DateTime& now);
 
-// Fills l3 with the lines of the invoice whose number is given.
-using LineLoader = std::function<Status(const std::string& number, ListModel& l3)>;
+// Loads the working lines of the invoice whose number is given.
+using LineLoader = std::function<Status(const std::string& number, std::vector<WorkingLine>& lines)>;
 
-// Writes the ticked rows of l1, in list order, as one Logo invoice document;
-// the target is replaced only when the whole document was written.
-Status writeInvoiceDocument(const std::string& path, const ListModel& l1, ListModel& l3,
+// Writes the ticked rows of l1, in list order, as one Logo invoice document,
+// loading the lines of each into `lines`; the target is replaced only when
+// the whole document was written.
+Status writeInvoiceDocument(const std::string& path, const ListModel& l1, std::vector<WorkingLine>& lines,
                             const InvoiceDocumentSettings& settings, const LineLoader& loadLines, const Clock& clock,
                             ProgressRun& progress);
 

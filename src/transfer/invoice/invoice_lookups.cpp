@@ -2,18 +2,20 @@
 
 #include "common/number_text.h"
 #include "settings/settings_tables.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 
 std::string perseslestir(const ListModel& persl, std::string_view perkod) {
     for (std::size_t row = 0; row < persl.rowCount(); ++row)
-        if (persl.cell(row, 1) == perkod) return persl.cell(row, 0);
+        if (persl.cell(row, salesperson_map_column::kSupplierCode) == perkod)
+            return persl.cell(row, salesperson_map_column::kLogoCode);
     return {};
 }
 
 std::string birimbul(const ListModel& lbrm, std::string_view birim) {
     for (std::size_t row = 0; row < lbrm.rowCount(); ++row)
-        if (lbrm.cell(row, 0) == birim) return lbrm.cell(row, 1);
+        if (lbrm.cell(row, unit_map_column::kName) == birim) return lbrm.cell(row, unit_map_column::kLogoCode);
     return {};
 }
 

@@ -2,8 +2,11 @@
 
 namespace kavrel {
 
-const XmlTemplate& invoiceTemplate() {
-    static const XmlTemplate t(
+namespace {
+
+// Built when the program starts, so a fault in a template stops it there.
+const InvoiceTemplate kInvoice(
+        "fatura (xl1)",
         "<INVOICE DBOP=\"INS\" >\r\n"
         "    <TYPE>8</TYPE>\r\n"
         "    <NUMBER>faturano</NUMBER>\r\n"
@@ -70,40 +73,10 @@ const XmlTemplate& invoiceTemplate() {
         "        <ORIG_NUMBER>fatura no</ORIG_NUMBER>\r\n"
         "      </DISPATCH>\r\n"
         "    </DISPATCHES>\r\n"
-        "    <TRANSACTIONS>\r\n",
-        {{"<TYPE>8</TYPE>", true},
-         {"cari kod"},
-         {"faturano"},
-         {"fatura no"},
-         {"belgeno"},
-         {"belge tarihi"},
-         {"duzenleme tarihi"},
-         {"acknotu"},
-         {"personel kodu"},
-         {"toplam tutar"},
-         {"toplam indirimler"},
-         {"toplam kdv"},
-         {"genel toplam"},
-         {"fatozkod"},
-         {"indirimli top tutar"},
-         {"olusturma tarihi"},
-         {"olusturma saati"},
-         {"olusturma dakika"},
-         {"olusturma saniye"},
-         {"odeme planı kodu"},
-         {"sube alıcılar hesabı"},
-         {"sube depo kodu"},
-         {"genel kdv"},
-         {"<efatura>", true},
-         {"<edurationtipi>", true},
-         {"<profileid>", true},
-         {"<esatatus>", true},
-         {"kdvmuafiyetgenelyazi"}});
-    return t;
-}
+        "    <TRANSACTIONS>\r\n");
 
-const XmlTemplate& lineTemplate() {
-    static const XmlTemplate t(
+const LineTemplate kLine(
+        "fatura satırı (xl2)",
         "<TRANSACTION>\r\n"
         "        <TYPE>0</TYPE>\r\n"
         "        <MASTER_CODE>urun kodu</MASTER_CODE>\r\n"
@@ -133,29 +106,7 @@ const XmlTemplate& lineTemplate() {
         "        <SALEMANCODE>personel kodu</SALEMANCODE>\r\n"
         "        <DETAIL_LEVEL></DETAIL_LEVEL>\r\n"
         "        <VATEXCEPT_REASON>kdvmuafiyetsatiryazi</VATEXCEPT_REASON>\r\n"
-        "      </TRANSACTION>\r\n",
-        {{"<TYPE>0</TYPE>", true},
-         {"urun kodu"},
-         {"miktar"},
-         {"birfyt"},
-         {"indirim"},
-         {"brfytmik"},
-         {"birmfyat*mkt-ind"},
-         {"Kdv"},
-         {"kd tutarı"},
-         {"fatura no"},
-         {"personel kodu"},
-         {"birim"},
-         {"satkod"},
-         {"satkdkdv"},
-         {"sube depo kodu"},
-         {"kdvmuafiyetsatiryazi"},
-         {"ekvergitutari"},
-         {"ekvergiorani"}});
-    return t;
-}
-
-namespace {
+        "      </TRANSACTION>\r\n");
 
 std::string discountText(bool invoiceLevel) {
     return std::string("\t <TRANSACTION>\r\n"
@@ -178,19 +129,17 @@ std::string discountText(bool invoiceLevel) {
            " </TRANSACTION>\r\n";
 }
 
-const std::vector<XmlTemplate::Placeholder> kDiscountPlaceholders = {
-    {"iyuzdesi"}, {"indirim"}, {"fatura no"}, {"muhindkod"}, {"sube depo kodu"}};
+const DiscountTemplate kLineDiscount("satır indirimi (xl3)", discountText(false));
+const DiscountTemplate kInvoiceDiscount("fatura indirimi (xl4)", discountText(true));
 
 }  // namespace
 
-const XmlTemplate& lineDiscountTemplate() {
-    static const XmlTemplate t(discountText(false), kDiscountPlaceholders);
-    return t;
-}
+const InvoiceTemplate& invoiceTemplate() { return kInvoice; }
 
-const XmlTemplate& invoiceDiscountTemplate() {
-    static const XmlTemplate t(discountText(true), kDiscountPlaceholders);
-    return t;
-}
+const LineTemplate& lineTemplate() { return kLine; }
+
+const DiscountTemplate& lineDiscountTemplate() { return kLineDiscount; }
+
+const DiscountTemplate& invoiceDiscountTemplate() { return kInvoiceDiscount; }
 
 }  // namespace kavrel

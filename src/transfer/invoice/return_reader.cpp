@@ -1,19 +1,27 @@
 #include "transfer/invoice/return_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <unistd.h>
 
+#include "common/charset_copy.h"
+#include "common/counter_file.h"
 #include "common/number_text.h"
 #include "common/state_file.h"
 #include "common/text_encoding.h"
 #include "common/text_helpers.h"
 #include "common/text_lines.h"
+#include "transfer/invoice/invoice_columns.h"
 
 namespace kavrel {
 namespace {
 
-constexpr std::size_t kColumns = 18;
+namespace doc = invoice_column;
+namespace rline = return_line_column;
+
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 constexpr std::string_view kHeaderMark = "Kod:";
@@ -29,10 +37,19 @@ bool containsAnyCase(std::string_view text, std::string_view part) {
                        [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// Built into a new text in one pass: replacing in place would move the rest
+// of the text at every hit, and a field of many "</" would take quadratic time.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        result.append(text.substr(start, at - start));
+        result.append(to);
+        start = at + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
 }
 
 // The text after the first `cut` up to the next one or the end of the line.
@@ -67,7 +84,8 @@ bool cutHeader(const std::string& text, std::string& code, std::string& title) {
 
 class Reading {
 public:
-    Reading(std::int64_t counter, const std::string& today, ListModel& l1, ListModel& lines, ReturnReadResult& result)
+    Reading(std::int64_t counter, const std::string& today, ListModel& l1, std::vector<ReturnLine>& lines,
+            ReturnReadResult& result)
         : today_(today), l1_(l1), lines_(lines), result_(result) {
         result_.counter = counter;
     }
@@ -78,7 +96,8 @@ public:
         if (containsAnyCase(text, kTotalMark)) withValue(text, false, [&](const std::string& v) { total(v); });
         if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
         if (containsAnyCase(text, kDescriptionMark))
-            withValue(text, true, [&](const std::string& v) { lines_.setCell(line_, 2, trimBlanks(v)); });
+            withValue(text, true,
+                      [&](const std::string& v) { lines_[line_].description = trimBlanks(v); });
         if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
         if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
     }
@@ -88,8 +107,8 @@ public:
         std::stable_sort(result_.problems.begin(), result_.problems.end(),
                          [](const ReadProblem& a, const ReadProblem& b) { return a.line < b.line; });
         if (leftOut_.empty()) return;
-        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, 2)) != 0; });
-        lines_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(lines_.cell(row, 0)) != 0; });
+        l1_.removeRowsWhere([&](std::size_t row) { return leftOut_.count(l1_.cell(row, doc::kNumber)) != 0; });
+        std::erase_if(lines_, [&](const ReturnLine& l) { return leftOut_.count(l.document) != 0; });
     }
 
 private:
@@ -103,12 +122,12 @@ private:
         if (!cutHeader(*value, code, title)) return problem("başlıktan bayi kodu ve unvanı ayrılamadı");
         ++result_.counter;
         const std::string returnNumber = formatNumber(static_cast<double>(result_.counter), "0000000000");
-        std::vector<std::string> cells(kColumns);
-        cells[0] = code;
-        cells[1] = title;
-        cells[2] = returnNumber;
-        cells[3] = returnNumber;
-        cells[4] = today_;
+        std::vector<std::string> cells(doc::kCount);
+        cells[doc::kCustomerCode] = code;
+        cells[doc::kCustomerName] = title;
+        cells[doc::kNumber] = returnNumber;
+        cells[doc::kDocumentNumber] = returnNumber;
+        cells[doc::kDate] = today_;
         document_ = l1_.addRow(std::move(cells));
     }
 
@@ -121,11 +140,15 @@ private:
         use(*value);
     }
 
-    void total(const std::string& value) { l1_.setCell(document_, 8, value); }
+    void total(const std::string& value) { l1_.setCell(document_, doc::kTotal, value); }
 
     void product(const std::string& value) {
         endProduct();
-        line_ = lines_.addRow({l1_.cell(document_, 2), trimBlanks(value)});
+        ReturnLine line;
+        line.document = l1_.cell(document_, doc::kNumber);
+        line.productCode = trimBlanks(value);
+        lines_.push_back(std::move(line));
+        line_ = lines_.size() - 1;
         productLine_ = number_;
         priced_ = false;
         quantity_.reset();
@@ -134,12 +157,12 @@ private:
     // A product without an amount line has no unit price to be written with.
     void endProduct() {
         if (line_ != kNone && !priced_)
-            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_.cell(line_, 1)));
+            problemAt(productLine_, fieldProblem("tutarı olmayan ürün", lines_[line_].productCode));
         line_ = kNone;
     }
 
     void quantity(const std::string& value) {
-        lines_.setCell(line_, 3, trimBlanks(value));
+        lines_[line_].quantity = trimBlanks(value);
         quantity_ = parseNumber(value);
         if (!quantity_) problem(fieldProblem("Miktar", value));
     }
@@ -149,8 +172,8 @@ private:
         const auto number = parseNumber(value);
         if (!number) return problem(fieldProblem("Tutar", value));
         if (!quantity_ || *quantity_ == 0) return problem("miktarı olmayan ya da sıfır olan ürünün tutarı");
-        lines_.setCell(line_, 4, formatNumber(*number / *quantity_, "#.0000"));
-        lines_.setCell(line_, 5, trimBlanks(value));
+        lines_[line_].unitPrice = formatNumber(*number / *quantity_, "#.0000");
+        lines_[line_].amount = trimBlanks(value);
     }
 
     // The document the line belongs to, if any, is left out.
@@ -158,12 +181,12 @@ private:
 
     void problemAt(std::uint64_t line, const std::string& text) {
         result_.problems.push_back({line, text});
-        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, 2));
+        if (document_ != kNone) leftOut_.insert(l1_.cell(document_, doc::kNumber));
     }
 
     const std::string& today_;
     ListModel& l1_;
-    ListModel& lines_;
+    std::vector<ReturnLine>& lines_;
     ReturnReadResult& result_;
     std::size_t document_ = kNone;  // row of l1 of the current document
     std::size_t line_ = kNone;      // row of iadekalemi of its current product
@@ -176,36 +199,57 @@ private:
 
 }  // namespace
 
+std::vector<std::string> returnLineRow(const ReturnLine& line) {
+    std::vector<std::string> row(rline::kCount);
+    row[rline::kDocument] = line.document;
+    row[rline::kProductCode] = line.productCode;
+    row[rline::kDescription] = line.description;
+    row[rline::kQuantity] = line.quantity;
+    row[rline::kUnitPrice] = line.unitPrice;
+    row[rline::kAmount] = line.amount;
+    return row;
+}
+
 Status iadefisnoal(const ProgramFolder& folder, std::int64_t& value, std::string& notice) {
     value = 0;
     notice.clear();
-    auto lines = durumdosyasisatirlari(folder, kReturnCounterFile);
-    while (lines && !lines->empty() && trimBlanks(lines->back()).empty()) lines->pop_back();
-    if (!lines || lines->empty()) {
-        notice = lines ? "İade fiş numarası dosyası boş: " + folder.file(kReturnCounterFile)
-                       : "İade fiş numarası dosyası okunamadı: " + folder.file(kReturnCounterFile);
-        if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
-        return Status::ok();
-    }
-    const std::string last = trimBlanks(lines->back());
-    const auto number = parseWholeNumber(last);
-    if (!number)
-        return Status::fail("İade fiş numarası okunamadı: " + folder.file(kReturnCounterFile) + " (\"" + last + "\")");
-    value = *number;
+    CounterValue read;
+    if (Status s = readCounterFile(folder, kReturnCounterFile, CounterLine::Last, read); !s) return s;
+    value = read.value;
+    if (!read.missing) return Status::ok();
+    notice = "İade fiş numarası dosyası bulunamadı: " + folder.file(kReturnCounterFile);
+    if (Status s = listedosyasiyaz(folder, kReturnCounterFile, {"0"}); !s) notice += "\r\n" + s.message();
     return Status::ok();
 }
 
+ReturnWorkFile::~ReturnWorkFile() {
+    if (temporary_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_, ignored);
+}
+
+Status ReturnWorkFile::convert(const ProgramFolder& folder, const std::string& report) {
+    path_ = folder.file(kReturnWorkFile);
+    const Status inFolder = dosyakarakterseti(report, path_);
+    if (inFolder || ::access(folder.root().c_str(), W_OK) == 0) return inFolder;
+    // A folder of its own, so nobody else can put a file or link in its place.
+    std::string dir = (std::filesystem::temp_directory_path() / "kavrel-iade-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) return inFolder;
+    temporary_ = dir;
+    path_ = dir + "/" + kReturnWorkFile;
+    return dosyakarakterseti(report, path_);
+}
+
 Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
-                        ListModel& l1, ListModel& iadekalemi, ReturnReadResult& result) {
-    ListModel::Batch batch1(l1);
-    ListModel::Batch batch2(iadekalemi);
+                        ListModel& l1, std::vector<ReturnLine>& lines, ReturnReadResult& result) {
+    ListModel::Batch batch(l1);
     l1.clear();
-    iadekalemi.clear();
+    lines.clear();
     result = ReturnReadResult{};
     result.counter = counter;
     LineReader file;
     if (Status s = file.open(workFile); !s) return s;
-    Reading reading(counter, today, l1, iadekalemi, result);
+    Reading reading(counter, today, l1, lines, result);
     std::string_view line;
     while (file.next(line)) reading.line(decode1254(line), file.lineNumber());
     if (!file.status()) return file.status();

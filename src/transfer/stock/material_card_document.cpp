@@ -1,5 +1,7 @@
 #include "transfer/stock/material_card_document.h"
 
+#include <array>
+
 #include "common/date_text.h"
 #include "common/xml_document.h"
 #include "common/xml_template.h"
@@ -24,8 +26,14 @@ std::string glLinks() {
     return text + "    </GL_LINKS>\r\n";
 }
 
-const XmlTemplate& cardTemplate() {
-    static const XmlTemplate t(
+constexpr std::array<TemplateWord, 15> kCardWords = {{
+    {"tarih"}, {"saat"}, {"dakika"}, {"saniye"}, {"stokkod"}, {"stokadi"}, {"birimset"}, {"kdv"}, {"birimkod"},
+    {"stokozkod"}, {"malsnfozko1"}, {"malsnfozko2"}, {"malsnfozko3"}, {"malsnfozko4"}, {"carpan"},
+}};
+
+// Built when the program starts, so a fault in the template stops it there.
+const NamedTemplate<kCardWords> kCard(
+        "malzeme kartı",
         "  <ITEM DBOP=\"INS\" >\r\n"
         "    <CARD_TYPE>1</CARD_TYPE>\r\n"
         "    <CODE>stokkod</CODE>\r\n"
@@ -97,14 +105,20 @@ const XmlTemplate& cardTemplate() {
             "    <AUXIL_CODE5>malsnfozko4</AUXIL_CODE5>\r\n"
             "    <CODE_CHANGED></CODE_CHANGED>\r\n"
             "  </ITEM>\r\n"
-            "  ",
-        {{"tarih"}, {"saat"}, {"dakika"}, {"saniye"}, {"stokkod"}, {"stokadi"}, {"birimset"}, {"kdv"},
-         {"birimkod"}, {"stokozkod"}, {"malsnfozko1"}, {"malsnfozko2"}, {"malsnfozko3"}, {"malsnfozko4"},
-         {"carpan"}});
-    return t;
-}
+            "  ");
 
 }  // namespace
+
+std::vector<std::string> materialListHeaders() {
+    std::vector<std::string> h(material_column::kCount);
+    h[material_column::kNumber] = "Sıra";
+    h[material_column::kCode] = "Malzeme Kodu";
+    h[material_column::kDescription] = "Açıklama";
+    h[material_column::kUnit] = "Birim";
+    h[material_column::kFactor] = "Birim Çarpanı";
+    h[material_column::kVatRate] = "Kdv";
+    return h;
+}
 
 std::string conversionFactor(std::string_view factor) {
     return factor == "0.000" ? std::string("1") : std::string(factor);
@@ -119,11 +133,21 @@ Status writeMaterialCards(const std::string& path, const ListModel& materials, c
         progress.step(static_cast<long long>(i + 1));
         const DateTime now = clock.now();
         record.clear();
-        cardTemplate().fillInto(
-            record, {dottedDate(now), std::to_string(now.hour), std::to_string(now.minute), std::to_string(now.second),
-                     materials.cell(i, 1), materials.cell(i, 2), codes.unitSet, materials.cell(i, 5),
-                     materials.cell(i, 3), codes.specialCodes[0], codes.specialCodes[1], codes.specialCodes[2],
-                     codes.specialCodes[3], codes.specialCodes[4], conversionFactor(materials.cell(i, 4))});
+        kCard.fillInto(record, {{"tarih", dottedDate(now)},
+                                {"saat", std::to_string(now.hour)},
+                                {"dakika", std::to_string(now.minute)},
+                                {"saniye", std::to_string(now.second)},
+                                {"stokkod", materials.cell(i, material_column::kCode)},
+                                {"stokadi", materials.cell(i, material_column::kDescription)},
+                                {"birimset", codes.unitSet},
+                                {"kdv", materials.cell(i, material_column::kVatRate)},
+                                {"birimkod", materials.cell(i, material_column::kUnit)},
+                                {"stokozkod", codes.specialCodes[0]},
+                                {"malsnfozko1", codes.specialCodes[1]},
+                                {"malsnfozko2", codes.specialCodes[2]},
+                                {"malsnfozko3", codes.specialCodes[3]},
+                                {"malsnfozko4", codes.specialCodes[4]},
+                                {"carpan", conversionFactor(materials.cell(i, material_column::kFactor))}});
         if (Status s = writer.addRecord(record); !s) return s;
     }
     return writer.finish(xmlFooter("ITEMS"));

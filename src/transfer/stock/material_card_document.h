@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/clock.h"
 #include "common/list_model.h"
@@ -11,6 +12,19 @@
 
 namespace kavrel {
 
+// The columns of the material list l1 of the stock screen.
+namespace material_column {
+inline constexpr std::size_t kNumber = 0;  // the line's number in the file
+inline constexpr std::size_t kCode = 1;
+inline constexpr std::size_t kDescription = 2;
+inline constexpr std::size_t kUnit = 3;
+inline constexpr std::size_t kFactor = 4;   // unit conversion factor, as the file writes it
+inline constexpr std::size_t kVatRate = 5;  // as it stands, " 8" keeps its blank
+inline constexpr std::size_t kCount = 6;
+}  // namespace material_column
+
+std::vector<std::string> materialListHeaders();
+
 // What every card of one document shares.
 struct MaterialCardCodes {
     std::string unitSet;
@@ -18,7 +32,7 @@ struct MaterialCardCodes {
 };
 
 // Writes every row of the material list (code, description, unit, factor and
-// VAT rate in columns 1 to 5) as one ITEMS document of Logo material cards.
+// VAT rate) as one ITEMS document of Logo material cards.
 Status writeMaterialCards(const std::string& path, const ListModel& materials, const MaterialCardCodes& codes,
                           const Clock& clock, ProgressRun& progress);
 

@@ -9,13 +9,15 @@
 namespace kavrel {
 
 StokEkrani::StokEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings)
-    : l1_({"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}),
+    : l1_(materialListHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
       settings_(settings),
       dialogs_(ui, folder_, settings.locations),
-      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {}
+      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {
+    l1_.setNumberColumns({0, 4, 5});  // Sıra, Birim Çarpanı, Kdv
+}
 
 void StokEkrani::follow(SettingsChange what) {
     if (what == SettingsChange::StockSpecialCodes) ozkodyukle();
@@ -45,17 +47,30 @@ void StokEkrani::ozelKodSec(std::size_t box, std::size_t entry) { ozelKodlar_.at
 bool StokEkrani::ozelKodYaz(std::size_t box, std::string_view code) { return ozelKodlar_.at(box).chooseCode(code); }
 
 bool StokEkrani::stokDosyasiAc() {
-    const auto path = dialogs_.chooseInput(kOpenDialogTitle, "Text Dosyaları (txt)|*.txt");
+    const auto path = dialogs_.chooseInput(kOpenDialogTitle, kOpenFilter);
     if (!path) return false;
     selectedFile_ = *path;
+    return stokdosyasikoku();
+}
+
+bool StokEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
     return stokdosyasikoku();
 }
 
 bool StokEkrani::stokdosyasikoku() {
     const Status read = readLinesIntoList(ui_, selectedFile_, l1_, [](std::string_view line, std::size_t number) {
         StockLine stock = parseStockLine(line);
-        return std::vector<std::string>{std::to_string(number), std::move(stock.code), std::move(stock.description),
-                                        std::move(stock.unit), std::move(stock.factor), std::move(stock.vatRate)};
+        std::vector<std::string> row(material_column::kCount);
+        row[material_column::kNumber] = std::to_string(number);
+        row[material_column::kCode] = std::move(stock.code);
+        row[material_column::kDescription] = std::move(stock.description);
+        row[material_column::kUnit] = std::move(stock.unit);
+        row[material_column::kFactor] = std::move(stock.factor);
+        row[material_column::kVatRate] = std::move(stock.vatRate);
+        return row;
     });
     rowCountText_ = std::to_string(l1_.rowCount());
     if (!read) showError("Stok dosyası okunamadı. " + read.message());
@@ -87,7 +102,7 @@ bool StokEkrani::kaydet(const std::string& path) {
     // replaced only once that document is in place.
     std::vector<std::string> materialCodes;
     materialCodes.reserve(l1_.rowCount());
-    for (std::size_t i = 0; i < l1_.rowCount(); ++i) materialCodes.push_back(l1_.cell(i, 1));
+    for (std::size_t i = 0; i < l1_.rowCount(); ++i) materialCodes.push_back(l1_.cell(i, material_column::kCode));
     if (Status s = listedosyasiyaz(folder_, kMaterialCodesFile, materialCodes); !s) {
         showError("Stok Xml dosyası yazıldı, ancak yazılan malzeme kodları kaydedilemedi. " + s.message());
         return false;

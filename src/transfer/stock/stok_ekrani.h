@@ -30,6 +30,7 @@ public:
     static constexpr std::array<const char*, 5> kSpecialCodeLabels = {"Özel Kod", "Özel Kod 2", "Özel Kod 3",
                                                                       "Özel Kod 4", "Özel Kod 5"};
     static constexpr const char* kOpenDialogTitle = "Stok Dosyası Seçimi";
+    static constexpr const char* kOpenFilter = "Text Dosyaları (txt)|*.txt";
     static constexpr const char* kSaveDialogTitle = "Stok Xml Dosyası Kaydet";
 
     // The screen follows the program settings while it lives: new stock
@@ -74,6 +75,9 @@ public:
     bool stokDosyasiAc();
     // Reads the selected file into l1; a file that cannot be read is reported.
     bool stokdosyasikoku();
+    // A file dropped on the screen: read as if chosen in the open dialog,
+    // when it is a file of the dialog's kind (otherwise refused with a message).
+    bool dosyaAc(const std::string& path);
     // "Logo Xml Kaydet": asks for the output file and writes every row.
     bool logoXmlKaydet();
     // Writes the document to path, then the written codes to stokkontrol.vyk.

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/cash_counter.h"
+#include "common/counter_file.h"
 #include "common/number_text.h"
+#include "common/numbered_save.h"
 #include "common/screen_dialogs.h"
 #include "common/state_file.h"
 #include "common/state_files.h"
@@ -61,7 +63,7 @@ std::string amountText(const std::string& cell) {
 }  // namespace
 
 CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, ProgramSettings& settings)
-    : l1_({"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}),
+    : l1_(collectionListHeaders()),
       ui_(ui),
       clock_(clock),
       folder_(std::move(folder)),
@@ -69,7 +71,9 @@ CariFisEkrani::CariFisEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, P
       dialogs_(ui, folder_, settings.locations),
       followed_(settings.changes.subscribe([this](SettingsChange what) {
           if (what == SettingsChange::CashRegisterCode) kasaKodu_ = settings_.kasaKodu;
-      })) {}
+      })) {
+    l1_.setNumberColumns({0, 4});  // SIRA, TUTAR
+}
 
 void CariFisEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
@@ -104,25 +108,41 @@ bool CariFisEkrani::tahsilatDosyasiAc() {
     return exeloku();
 }
 
+bool CariFisEkrani::dosyaAc(const std::string& path) {
+    const auto taken = dialogs_.takeDroppedInput(path, kOpenFilter);
+    if (!taken) return false;
+    selectedFile_ = *taken;
+    return exeloku();
+}
+
 bool CariFisEkrani::exeloku() {
     l1_.clear();
     SheetRows sheet;
     Status read = readWorksheet(selectedFile_, sayfaAdi_, sheet);
     if (read) read = kasacariislemno(folder_, kasasayaci_);
+    if (read) read = checkCounterRoom(folder_, kCashCounterFile, kasasayaci_, sheet.rowCount());
     if (read) counterGuard_.remember(kasasayaci_);
     if (read) {
         ProgressRun progress(ui_, static_cast<long long>(sheet.rowCount()));
         ListModel::Batch batch(l1_);
         for (std::size_t r = 1; r < sheet.rowCount(); ++r) {
             ++kasasayaci_;
-            l1_.addRow({std::to_string(r), tarihayarla(trimBlanks(sheet.cell(r, kDateColumn))),
-                       trimBlanks(sheet.cell(r, kCodeColumn)), trimBlanks(sheet.cell(r, kTitleColumn)),
-                       amountText(trimBlanks(sheet.cell(r, kAmountColumn))), transactionNumber("NT", kasasayaci_),
-                       transactionNumber("KN", kasasayaci_), kasaKodu_});
+            namespace col = collection_column;
+            std::vector<std::string> row(col::kCount);
+            row[col::kNumber] = std::to_string(r);
+            row[col::kDate] = tarihayarla(trimBlanks(sheet.cell(r, kDateColumn)));
+            row[col::kCustomerCode] = trimBlanks(sheet.cell(r, kCodeColumn));
+            row[col::kTitle] = trimBlanks(sheet.cell(r, kTitleColumn));
+            row[col::kAmount] = amountText(trimBlanks(sheet.cell(r, kAmountColumn)));
+            row[col::kTransaction] = transactionNumber("NT", kasasayaci_);
+            row[col::kCashTransaction] = transactionNumber("KN", kasasayaci_);
+            row[col::kCashRegister] = kasaKodu_;
+            l1_.addRow(std::move(row));
             progress.step(static_cast<long long>(r));
         }
     }
     rowCountText_ = std::to_string(l1_.rowCount());
+    followRows();
     if (!read) showError(read.message());
     return read.isOk();
 }
@@ -135,12 +155,17 @@ std::string CariFisEkrani::tarihayarla(std::string_view text) {
     return twoDigitPart(parts[1]) + "." + twoDigitPart(parts[0]) + "." + std::string(parts[2]);
 }
 
-void CariFisEkrani::satirIsaretle(std::size_t row, bool checked) { l1_.setChecked(row, checked); }
+void CariFisEkrani::satirIsaretle(std::size_t row, bool checked) {
+    l1_.setChecked(row, checked);
+    followRows();
+}
 
 void CariFisEkrani::setTumunuSec(bool checked) {
-    tumunuSec_ = checked;
     l1_.setAllChecked(checked);
+    followRows();
 }
+
+void CariFisEkrani::followRows() { tumunuSec_ = !l1_.empty() && l1_.checkedCount() == l1_.rowCount(); }
 
 bool CariFisEkrani::kasaNakitXmlKaydet() {
     if (l1_.empty()) {
@@ -155,32 +180,31 @@ bool CariFisEkrani::kasaNakitXmlKaydet() {
     return chosen && exeldenkasanakitkaydet(*chosen);
 }
 
+// Under the program folder's save lock: the counter is checked, the document
+// written to a temporary file, the counter recorded, and only then the
+// document placed, so a crash never gives its numbers out again.
 bool CariFisEkrani::exeldenkasanakitkaydet(const std::string& path) {
-    if (Status s = counterGuard_.check(folder_, "tahsilat dosyası"); !s) {
+    SaveLock lock;
+    Status s = beginNumberedSave(folder_, lock, ui_);
+    if (s) s = counterGuard_.check(folder_, "tahsilat dosyası");
+    if (!s) {
         showError("Kasa nakit tahsilat Xml dosyası yazılmadı. " + s.message());
         return false;
     }
+    StagedWrites staged;
     Status written = Status::ok();
     {
         ProgressRun progress(ui_, static_cast<long long>(l1_.checkedCount()));
         written = writeCollectionVouchers(path, l1_, kasaKodu_, clock_, progress);
     }
+    if (written) written = placeNumberedDocuments(folder_, staged, {kCashCounterFile, kasasayaci_});
     if (!written) {
         showError("Kasa nakit tahsilat Xml dosyası yazılamadı. " + written.message());
-        return false;
-    }
-    // Stored only once the document is in place, so a failed save never
-    // uses up transaction numbers.
-    if (Status s = kasacariislemnokaydet(); !s) {
-        showError("Xml dosyası yazıldı, ancak kasa işlem sayacı kaydedilemedi; sonraki okumada işlem "
-                  "numaraları tekrar edebilir. " + s.message());
         return false;
     }
     counterGuard_.remember(kasasayaci_);
     ui_.message(kXmlDone, kTitleDone, MessageIcon::Information);
     return true;
 }
-
-Status CariFisEkrani::kasacariislemnokaydet() { return kavrel::kasacariislemnokaydet(folder_, kasasayaci_); }
 
 }  // namespace kavrel

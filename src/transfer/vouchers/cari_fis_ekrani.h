@@ -79,23 +79,29 @@ public:
     bool tahsilatDosyasiAc();
     // Reads the selected workbook's sheet into l1 (the heading row skipped).
     bool exeloku();
+    // A file dropped on the screen: read as if chosen in the open dialog,
+    // when it is a file of the dialog's kind (otherwise refused with a message).
+    bool dosyaAc(const std::string& path);
     // "5/9/2024 10:15:00" (month/day/year) gives "09.05.2024"; a date
     // already written day.month.year is kept; anything else gives "".
     static std::string tarihayarla(std::string_view text);
 
-    // "Tümünü Seç": every row takes the check box's new state.
+    // "Tümünü Seç": every row takes the check box's new state. The box
+    // follows the rows: ticked only while there are rows and every one is
+    // ticked, so a new read (rows come unticked) or an unticked row clears it.
     bool tumunuSec() const { return tumunuSec_; }
     void setTumunuSec(bool checked);
 
     // "CH Kasa Nakit Xml Kaydet": checks the list, asks for the output file
     // and writes the ticked rows.
     bool kasaNakitXmlKaydet();
-    // Writes the ticked rows to path, then stores the counter.
+    // Writes the ticked rows to path; the counter is stored, under the
+    // program folder's save lock, before the document is placed.
     bool exeldenkasanakitkaydet(const std::string& path);
-    Status kasacariislemnokaydet();
 
 private:
     void showError(const std::string& text);
+    void followRows();
 
     ListModel l1_;
     Ui& ui_;

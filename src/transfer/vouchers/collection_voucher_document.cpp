@@ -7,6 +7,20 @@
 
 namespace kavrel {
 
+std::vector<std::string> collectionListHeaders() {
+    namespace col = collection_column;
+    std::vector<std::string> h(col::kCount);
+    h[col::kNumber] = "SIRA";
+    h[col::kDate] = "TARİH";
+    h[col::kCustomerCode] = "CARİ KODU";
+    h[col::kTitle] = "UNVANI";
+    h[col::kAmount] = "TUTAR";
+    h[col::kTransaction] = "İŞLEM NO";
+    h[col::kCashTransaction] = "KASA İŞLEM NO";
+    h[col::kCashRegister] = "KASA KODU";
+    return h;
+}
+
 std::optional<DateTime> collectionDate(std::string_view dotted) { return parseDottedDate(dotted, true); }
 
 Status writeCollectionVouchers(const std::string& path, const ListModel& rows, const std::string& kasaKodu,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/clock.h"
 #include "common/list_model.h"
@@ -21,7 +22,10 @@ inline constexpr std::size_t kAmount = 4;       // "#0.0000" with a decimal comm
 inline constexpr std::size_t kTransaction = 5;  // "NT" + six digits
 inline constexpr std::size_t kCashTransaction = 6;  // "KN" + six digits
 inline constexpr std::size_t kCashRegister = 7;
+inline constexpr std::size_t kCount = 8;
 }  // namespace collection_column
+
+std::vector<std::string> collectionListHeaders();
 
 // A list date read as a calendar date: day.month.year, one or two digits
 // for day and month, a year of four digits or two (00-29 in the 2000s).
