@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolBar>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(ScreenContext context, ScreenRegistry screens, QWidget* p
     setCentralWidget(area_);
     buildMenus();
     buildToolStrip();
+    buildPopupMenu(selectionMenu());
     resize(1100, 720);
 }
 
@@ -82,6 +84,25 @@ void MainWindow::buildToolStrip() {
         QAction* action = entryAction(button.name, button.caption, button.opens);
         action->setIcon(QIcon(pageIcon(QString::fromUtf8(button.iconLabel), 44)));
         strip->addAction(action);
+    }
+}
+
+void MainWindow::buildPopupMenu(const PopupMenu& popup) {
+    auto* menu = new QMenu(QString::fromUtf8(popup.caption), this);
+    menu->setObjectName(QString::fromUtf8(popup.name));
+    const std::string screen = popup.screen;
+    const bool hasScreen = screens_.find(screen) != nullptr;
+    for (const auto& entry : popup.entries) {
+        QAction* action = std::string_view(entry.caption) == "-" ? menu->addSeparator()
+                                                                 : menu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromUtf8(entry.name));
+        if (action->isSeparator()) continue;
+        action->setEnabled(hasScreen);
+        const QByteArray operation = entry.name;
+        connect(action, &QAction::triggered, this, [this, screen, operation] {
+            // The operation is the screen's slot of the entry's name.
+            if (QWidget* opened = openScreen(screen)) QMetaObject::invokeMethod(opened, operation.constData());
+        });
     }
 }
 

@@ -50,6 +50,7 @@ private:
 
     void buildMenus();
     void buildToolStrip();
+    void buildPopupMenu(const PopupMenu& menu);
     QAction* entryAction(const char* name, const char* caption, const char* opens);
     Opened createScreen(const MenuEntry& entry, const ScreenFactory& factory);
     void present(const MenuEntry& entry, const Opened& opened);

@@ -46,6 +46,23 @@ const std::vector<BigButton>& bigButtons() {
     return buttons;
 }
 
+const PopupMenu& selectionMenu() {
+    static const PopupMenu menu = {"seminmenu",
+                                   "secim",
+                                   "ftrans",
+                                   {
+                                       {"fattumsec", "Tümünü Seç"},
+                                       {"eolan", "E-Fatura Olanlar"},
+                                       {"eolmayan", "E-Fatura Olmayanlar"},
+                                       {"tumsecimkaldir", "Tüm Seçimi Kaldır"},
+                                       {"ytjhyytj", "-"},
+                                       {"efatgoster", "E-Fatura Olanları Göster"},
+                                       {"efatolmgoster", "E-Fatura Olmayanları Göster"},
+                                       {"tumgoster", "Tümünü Göster"},
+                                   }};
+    return menu;
+}
+
 const MenuEntry* findMenuEntry(std::string_view name) {
     for (const auto& menu : mainMenus())
         for (const auto& entry : menu.entries)

@@ -34,10 +34,26 @@ struct BigButton {
     const char* iconLabel;  // the word on the button's page icon
 };
 
+// A pop-up menu of the main window that works on one screen: each entry
+// calls the screen's operation of the entry's name, opening the screen first
+// when it is not open. An entry captioned "-" is a separator.
+struct PopupMenu {
+    struct Entry {
+        const char* name;
+        const char* caption;
+    };
+    const char* name;
+    const char* caption;
+    const char* screen;  // the menu entry whose screen the operations belong to
+    std::vector<Entry> entries;
+};
+
 // The menu bar, left to right, each menu's entries top to bottom. The blanks
 // around captions are part of them.
 const std::vector<Menu>& mainMenus();
 const std::vector<BigButton>& bigButtons();
+// The invoice screen's selection menu, top to bottom.
+const PopupMenu& selectionMenu();
 
 // The entry of that name, or nullptr.
 const MenuEntry* findMenuEntry(std::string_view name);

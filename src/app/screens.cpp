@@ -7,6 +7,7 @@
 #include "settings/tek_deger_window.h"
 #include "settings/urun_formu_window.h"
 #include "transfer/cards/cari_window.h"
+#include "transfer/invoice/fatura_window.h"
 #include "transfer/stock/stok_window.h"
 #include "transfer/vouchers/cari_fis_window.h"
 
@@ -15,6 +16,7 @@ namespace kavrel {
 void registerScreens(ScreenRegistry& registry) {
     registry.add("crtrans", [](const ScreenContext& c, QWidget* parent) { return new CariWindow(c, parent); });
     registry.add("crtfisrans", [](const ScreenContext& c, QWidget* parent) { return new CariFisWindow(c, parent); });
+    registry.add("ftrans", [](const ScreenContext& c, QWidget* parent) { return new FaturaWindow(c, parent); });
     registry.add("stkkart", [](const ScreenContext& c, QWidget* parent) { return new StokWindow(c, parent); });
     registry.add("urunformu", [](const ScreenContext& c, QWidget* parent) { return new UrunFormuWindow(c, parent); });
     registry.add("bankkod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::BankaKodu, parent); });

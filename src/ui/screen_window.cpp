@@ -72,6 +72,11 @@ ScreenStrip& ScreenFrame::addStrip(const char* heading, const char* closeName) {
 
 void ScreenFrame::addAbove(QWidget* part) { layout_->insertWidget(layout_->indexOf(listFrame_), part); }
 
+void ScreenFrame::addBelow(QWidget* part, int listShare, int partShare) {
+    layout_->insertWidget(layout_->indexOf(listFrame_) + 1, part, partShare);
+    layout_->setStretchFactor(listFrame_, listShare);
+}
+
 void ScreenFrame::showList(ListTableModel& rows) {
     listView_->showList(rows);
     connect(&rows, &QAbstractItemModel::modelReset, this, &ScreenFrame::showModelState);

@@ -50,6 +50,9 @@ protected:
     ScreenStrip& addStrip(const char* heading, const char* closeName = "chameleonButton4");
     // A part under the ones added so far, above the list frame.
     void addAbove(QWidget* part);
+    // A part right under the list frame; the two share the height in the
+    // ratio listShare : partShare.
+    void addBelow(QWidget* part, int listShare, int partShare);
 
     QGroupBox& listFrame() const { return *listFrame_; }
     Ui& ui() const { return *ui_; }
@@ -99,15 +102,14 @@ protected:
     // "select all" box follows the rows).
     void setModel(std::unique_ptr<Model> model, ListTableModel::CheckHandler onCheck = {}) {
         model_ = std::move(model);
-        ListTableModel::CheckHandler checkAndShow;
-        if (onCheck)
-            checkAndShow = [this, onCheck = std::move(onCheck)](std::size_t row, bool checked) {
-                onCheck(row, checked);
-                showModelState();
-            };
-        rows_ = std::make_unique<ListTableModel>(model_->l1(), std::move(checkAndShow));
-        showList(*rows_);
-        setAcceptDrops(OpensDroppedFiles<Model>);
+        showModelList(model_->l1(), std::move(onCheck));
+    }
+
+    // The same for a model whose list l1 is read through another accessor.
+    void setModel(std::unique_ptr<Model> model, const ListModel& (Model::*list)() const,
+                  ListTableModel::CheckHandler onCheck) {
+        model_ = std::move(model);
+        showModelList(((*model_).*list)(), std::move(onCheck));
     }
 
     // Loads the screen once, as opening it does, and shows the result.
@@ -132,6 +134,18 @@ protected:
     }
 
 private:
+    void showModelList(const ListModel& list, ListTableModel::CheckHandler onCheck) {
+        ListTableModel::CheckHandler checkAndShow;
+        if (onCheck)
+            checkAndShow = [this, onCheck = std::move(onCheck)](std::size_t row, bool checked) {
+                onCheck(row, checked);
+                showModelState();
+            };
+        rows_ = std::make_unique<ListTableModel>(list, std::move(checkAndShow));
+        showList(*rows_);
+        setAcceptDrops(OpensDroppedFiles<Model>);
+    }
+
     std::unique_ptr<Model> model_;
     std::unique_ptr<ListTableModel> rows_;  // after model_: lets go of l1 before l1 goes
 };

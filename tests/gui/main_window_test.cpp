@@ -106,15 +106,15 @@ private slots:
         for (QAction* menu : w.menuBar()->actions())
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
-        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Stok Kart Aktarımı   ",
-                                       "Ürün Bayi Fiyat Eşleştirmesi", "Dosya Konumları   ", "Firma Tanımlaması",
-                                       "Muhasebe Hesap Kodları     ", "Ödeme Plan Kodu   ", "Birim Setleri",
-                                       "Stok Statü Kayıtları", "Personel Kayıtları     ", "Banka Hesap Kodu    ",
-                                       "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı", "Kasa Kodu",
-                                       "Fatura Özel Kodları", "Stok özel kodları", "Hakkında     "}));
-        QVERIFY(!action(w, "chameleonButton5")->isEnabled());
+        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Fatura Aktarım     ",
+                                       "Stok Kart Aktarımı   ", "Ürün Bayi Fiyat Eşleştirmesi", "Dosya Konumları   ",
+                                       "Firma Tanımlaması", "Muhasebe Hesap Kodları     ", "Ödeme Plan Kodu   ",
+                                       "Birim Setleri", "Stok Statü Kayıtları", "Personel Kayıtları     ",
+                                       "Banka Hesap Kodu    ", "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı",
+                                       "Kasa Kodu", "Fatura Özel Kodları", "Stok özel kodları", "Hakkında     "}));
+        QVERIFY(action(w, "chameleonButton5")->isEnabled());
         QVERIFY(action(w, "lvButtons_H1")->isEnabled());
-        QCOMPARE(w.openScreen("ftrans"), nullptr);
+        QCOMPARE(w.openScreen("sqbag"), nullptr);
     }
 
     void bigButtonsOpenTheirScreens() {

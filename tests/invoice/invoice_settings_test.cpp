@@ -125,10 +125,15 @@ TEST_F(InvoiceSettingsTest, ChangedDefinitionsReloadTheDropDowns) {
     ASSERT_TRUE(insertRow(dir.folder(), SalespersonRow{.kod = "006", .per = "S0013"}));
     ASSERT_TRUE(insertRow(dir.folder(), InvoiceSpecialCodeRow{.ozkod = "OZ2"}));
     EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ"}));
+    // The window is told after the reload, once per change of the definitions.
+    std::vector<Rows> told;
+    screen.setDefinitionsListener([&] { told.push_back(screen.companyBox().items); });
     settings.changes.notify(SettingsChange::StockSpecialCodes);
     EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ"}));
+    EXPECT_TRUE(told.empty());
     settings.changes.notify(SettingsChange::InvoiceDefinitions);
     EXPECT_EQ(screen.companyBox().items, (Rows{"MERKEZ", "ŞUBE"}));
+    EXPECT_EQ(told, (std::vector<Rows>{{"MERKEZ", "ŞUBE"}}));
     EXPECT_EQ(screen.salespersonBox().items, (Rows{"", "S0012", "S0013"}));
     EXPECT_EQ(screen.salespersonMap().rowCount(), 2u);
     EXPECT_EQ(screen.specialCodeBox().items, (Rows{"", "OZ1", "OZ2"}));

@@ -64,7 +64,10 @@ void FaturaEkrani::showError(const std::string& text) { ui_.message(text, kTitle
 
 void FaturaEkrani::follow(SettingsChange what) {
     switch (what) {
-    case SettingsChange::InvoiceDefinitions: yukle(); break;
+    case SettingsChange::InvoiceDefinitions:
+        yukle();
+        if (definitionsChanged_) definitionsChanged_();
+        break;
     case SettingsChange::CashRegisterCode: kasaKodu_ = settings_.kasaKodu; break;
     case SettingsChange::ExemptionTexts: kdvmuafiyetyukle(); break;
     default: break;

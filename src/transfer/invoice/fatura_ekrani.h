@@ -217,6 +217,10 @@ public:
     const std::vector<std::size_t>& highlightedRows() const { return highlighted_; }
     const DosyaKonumlari& dosyaKonumlari() const { return settings_.locations; }
 
+    // Told after the drop-downs were filled again because the invoice
+    // definitions changed, so a window can show their new items.
+    void setDefinitionsListener(std::function<void()> listener) { definitionsChanged_ = std::move(listener); }
+
     // How the desktop program opens the company drop-down after "Firma Seçiniz...!".
     void setCompanyListOpener(std::function<void()> opener) { openCompanyList_ = std::move(opener); }
 
@@ -272,6 +276,7 @@ private:
     ProgramSettings& settings_;
     EInvoiceDirectory& einvoices_;
     std::function<void()> openCompanyList_;
+    std::function<void()> definitionsChanged_;
 
     std::string secilidosya_;
     ReadMode mode_ = ReadMode::NoFileChosen;
