@@ -8,7 +8,10 @@
 #include "settings/settings_tables.h"
 #include "settings/tanim_ekrani.h"
 #include "testsupport/fake_ui.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/temp_folder.h"
+#include "transfer/invoice/fatura_ekrani.h"
+#include "transfer/stock/stok_ekrani.h"
 
 namespace kavrel {
 namespace {
@@ -351,6 +354,31 @@ TEST_F(TanimEkraniTest, ClosingAfterAStoredChangeTellsTheScreensThatUseTheTable)
         screen.kapat();  // each opening tells once
         EXPECT_EQ(told.size(), c.told ? 1u : 0u);
     }
+}
+
+TEST_F(TanimEkraniTest, TheOpenInvoiceAndStockScreensShowWhatTheDefinitionScreensStored) {
+    test::FixedClock clock;
+    NoEInvoiceConnection none;
+    FaturaEkrani invoices(ui, clock, dir.folder(), settings, none);
+    invoices.ekranYukle();
+    StokEkrani stock(ui, clock, dir.folder(), settings);
+    stock.ekranYukle();
+
+    TanimEkrani& companies = open("firtanım");
+    companies.yeni();
+    companies.kutuYaz(2, "Şube İzmir");
+    ASSERT_TRUE(companies.kaydet());
+    EXPECT_TRUE(invoices.companyBox().items.empty());
+    companies.kapat();
+    EXPECT_EQ(invoices.companyBox().items, Texts{"Şube İzmir"});
+
+    TanimEkrani& codes = open("stozkod");
+    codes.yeni();
+    type(codes, {"Koli", "A01"});
+    ASSERT_TRUE(codes.kaydet());
+    codes.kapat();
+    EXPECT_EQ(stock.ozelKodlar()[0].entries(), (Texts{"", "A01- Koli"}));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(TanimEkraniTest, ANewGeneralVatRateIsToldOnClosing) {
