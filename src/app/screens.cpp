@@ -3,6 +3,8 @@
 #include "app/about_box.h"
 #include "app/screen_registry.h"
 #include "logodb/sql_baglanti_window.h"
+#include "settings/dosya_ayarlari_window.h"
+#include "settings/tanim_window.h"
 #include "settings/tek_deger_window.h"
 #include "settings/urun_formu_window.h"
 #include "transfer/cards/cari_window.h"
@@ -23,6 +25,11 @@ void registerScreens(ScreenRegistry& registry) {
     registry.add("kdvmua", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KdvMuafiyeti, parent); });
     registry.add("kasakod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KasaKodu, parent); });
     registry.add("sqbag", [](const ScreenContext& c, QWidget* parent) { return new SqlBaglantiWindow(c, nullptr, parent); });
+    registry.add("dosk", [](const ScreenContext& c, QWidget* parent) { return new DosyaAyarlariWindow(c, parent); });
+    for (const DefinitionScreen& screen : definitionScreens())
+        registry.add(screen.menuEntry, [&screen](const ScreenContext& c, QWidget* parent) {
+            return new TanimWindow(c, screen, parent);
+        });
     registry.add("hkn", [](const ScreenContext&, QWidget* parent) { return new AboutBox(parent); });
 }
 

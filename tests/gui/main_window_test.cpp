@@ -100,19 +100,36 @@ private slots:
         QCOMPARE(buttons, QStringList({"Fatura Aktarım", "Cari Hesap Fiş Aktarımı"}));
     }
 
-    void onlyEntriesWithAScreenAreEnabled() {
-        MainWindow w(bed.context(), programScreensAnd({}));
+    static QStringList enabledEntries(MainWindow& w) {
         QStringList enabled;
         for (QAction* menu : w.menuBar()->actions())
             for (QAction* entry : menu->menu()->actions())
                 if (entry->isEnabled()) enabled << entry->text();
-        QCOMPARE(enabled, QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Fatura Aktarım     ",
-                                       "Stok Kart Aktarımı   ", "Ürün Bayi Fiyat Eşleştirmesi", "Banka Hesap Kodu    ",
-                                       "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı", "Kasa Kodu", "Sql Server Bağlantı",
-                                       "Hakkında     "}));
-        QVERIFY(action(w, "chameleonButton5")->isEnabled());
-        QVERIFY(action(w, "lvButtons_H1")->isEnabled());
-        QCOMPARE(w.openScreen("ststatu1"), nullptr);
+        return enabled;
+    }
+
+    void onlyEntriesWithAScreenAreEnabled() {
+        {
+            MainWindow w(bed.context(), programScreensAnd({}));
+            QCOMPARE(enabledEntries(w),
+                     QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Fatura Aktarım     ",
+                                  "Stok Kart Aktarımı   ", "Ürün Bayi Fiyat Eşleştirmesi", "Dosya Konumları   ",
+                                  "Firma Tanımlaması", "Muhasebe Hesap Kodları     ", "Ödeme Plan Kodu   ",
+                                  "Birim Setleri", "Stok Statü Kayıtları", "Personel Kayıtları     ",
+                                  "Banka Hesap Kodu    ", "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı",
+                                  "Kasa Kodu", "Fatura Özel Kodları", "Stok özel kodları", "Sql Server Bağlantı",
+                                  "Hakkında     "}));
+            QVERIFY(action(w, "chameleonButton5")->isEnabled());
+            QVERIFY(action(w, "lvButtons_H1")->isEnabled());
+        }
+        // Every entry of the program has its screen now; one left out of the
+        // registry is shown disabled and opens nothing.
+        ScreenRegistry some;
+        some.add("crtrans", [](const ScreenContext&, QWidget* parent) { return placeholderScreen("cr", parent); });
+        MainWindow w(bed.context(), std::move(some));
+        QCOMPARE(enabledEntries(w), QStringList({"Cari Hesap Aktarım   "}));
+        QVERIFY(!action(w, "chameleonButton5")->isEnabled());
+        QCOMPARE(w.openScreen("sqbag"), nullptr);
     }
 
     void bigButtonsOpenTheirScreens() {
