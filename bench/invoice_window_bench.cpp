@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
     ProgramSettings settings;
     const ProgramFolder folder(argv[1]);
     (void)loadProgramSettings(folder, settings);
-    ScreenContext context{clock, folder, settings,
-                          [&ui](QWidget&, QProgressBar&) -> std::unique_ptr<Ui> { return std::make_unique<Forward>(ui); }};
+    ScreenContext context{clock, folder, settings, [&ui](QWidget&, QProgressBar&) -> std::unique_ptr<Ui> {
+                              return std::make_unique<Forward>(ui);
+                          }};
     ScreenRegistry screens;
     registerScreens(screens);
     MainWindow main(context, std::move(screens));

@@ -63,7 +63,9 @@ public:
     }
 };
 
-void fill(char* line, int position, const std::string& value) { std::copy(value.begin(), value.end(), line + position - 1); }
+void fill(char* line, int position, const std::string& value) {
+    std::copy(value.begin(), value.end(), line + position - 1);
+}
 
 std::string amount(double value, int width) {
     char text[32];
@@ -112,9 +114,11 @@ void writeSettings(const ProgramFolder& folder) {
     db.execute("insert into firma (firma, dkod, alkod) values ('MERKEZ', '1', '120')");
     db.execute("insert into muh (kdv, sat, satkdv, ind) values ('18', '600', '391', '611')");
     db.execute("insert into birim (kaskod, firma) values ('KARTON', 'KOLI'), ('PAKET', 'PK')");
-    for (int s = 0; s < 20; ++s) db.execute("insert into per (kod, per) values (?, ?)", {std::to_string(s), "S" + std::to_string(s)});
+    for (int s = 0; s < 20; ++s)
+        db.execute("insert into per (kod, per) values (?, ?)", {std::to_string(s), "S" + std::to_string(s)});
     for (int p = 0; p < kProducts; ++p)
-        db.execute("insert into urun (kod, bfiyat) values (?, ?)", {"P" + std::to_string(p), std::to_string(3 + p % 9) + ",5"});
+        db.execute("insert into urun (kod, bfiyat) values (?, ?)",
+                   {"P" + std::to_string(p), std::to_string(3 + p % 9) + ",5"});
     db.execute("commit");
 }
 
@@ -146,7 +150,7 @@ public:
 };
 
 double peakMegabytes() {
-    rusage usage {};
+    rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
@@ -217,7 +221,8 @@ int main(int argc, char** argv) {
     const bool keep = !args.empty() && args.front() == "--keep";
     if (keep) args.erase(args.begin());
     const std::string parent = args.size() > 1 ? args[1] : "/tmp";
-    const std::vector<int> sizes = args.empty() ? std::vector<int>{20000, 40000} : std::vector<int>{std::atoi(args[0].c_str())};
+    const std::vector<int> sizes =
+        args.empty() ? std::vector<int>{20000, 40000} : std::vector<int>{std::atoi(args[0].c_str())};
     for (const int invoices : sizes)
         if (!run(invoices, parent, keep)) return 1;
     return 0;

@@ -26,9 +26,11 @@ std::string field(const std::string& name, const std::string& value) {
 
 // A report of one document whose description field is `bytes` long, all "</".
 std::string report(std::size_t bytes) {
-    std::string text = "<?xml version=\"1.0\"?>\r\n<FormattedReport>\r\n"
-                       "<FormattedReportObject><TextValue>Kod:  120.01.005  Bayi Ticari \xDCnvan\xFD:  B\xDC" "FE"
-                       "</TextValue></FormattedReportObject>\r\n";
+    std::string text =
+        "<?xml version=\"1.0\"?>\r\n<FormattedReport>\r\n"
+        "<FormattedReportObject><TextValue>Kod:  120.01.005  Bayi Ticari \xDCnvan\xFD:  B\xDC"
+        "FE"
+        "</TextValue></FormattedReportObject>\r\n";
     std::string many;
     many.reserve(bytes);
     while (many.size() + 2 <= bytes) many += "</";

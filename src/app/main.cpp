@@ -28,18 +28,21 @@ struct Startup {
 // (for a second set of settings, and for tests that must not touch the real one).
 Startup readCommandLine(const QApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kavrel: dağıtıcı dosyalarını Logo XML aktarım dosyalarına çevirir."));
+    parser.setApplicationDescription(
+        QStringLiteral("Kavrel: dağıtıcı dosyalarını Logo XML aktarım dosyalarına çevirir."));
     const QCommandLineOption dir(QStringLiteral("dir"),
                                  QStringLiteral("Durum dosyalarının ve ayar veritabanlarının klasörü "
                                                 "(varsayılan: programın klasörü)."),
                                  QStringLiteral("KLASÖR"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Bu yardımı gösterir."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Bu yardımı gösterir."));
     parser.addOption(dir);
     parser.addOption(help);
     if (!parser.parse(app.arguments()) || !parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s\n\n%s", qUtf8Printable(parser.errorText().isEmpty() ? QStringLiteral("fazla argüman")
-                                                                                     : parser.errorText()),
-                     qUtf8Printable(parser.helpText()));
+        std::fprintf(
+            stderr, "%s\n\n%s",
+            qUtf8Printable(parser.errorText().isEmpty() ? QStringLiteral("fazla argüman") : parser.errorText()),
+            qUtf8Printable(parser.helpText()));
         return {std::nullopt, kExitUsage};
     }
     if (parser.isSet(help)) {

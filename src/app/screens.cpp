@@ -20,16 +20,24 @@ void registerScreens(ScreenRegistry& registry) {
     registry.add("ftrans", [](const ScreenContext& c, QWidget* parent) { return new FaturaWindow(c, parent); });
     registry.add("stkkart", [](const ScreenContext& c, QWidget* parent) { return new StokWindow(c, parent); });
     registry.add("urunformu", [](const ScreenContext& c, QWidget* parent) { return new UrunFormuWindow(c, parent); });
-    registry.add("bankkod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::BankaKodu, parent); });
-    registry.add("stbrmset", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::BirimSeti, parent); });
-    registry.add("kdvmua", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KdvMuafiyeti, parent); });
-    registry.add("kasakod", [](const ScreenContext& c, QWidget* parent) { return new TekDegerWindow(c, TekDeger::KasaKodu, parent); });
-    registry.add("sqbag", [](const ScreenContext& c, QWidget* parent) { return new SqlBaglantiWindow(c, nullptr, parent); });
+    registry.add("bankkod", [](const ScreenContext& c, QWidget* parent) {
+        return new TekDegerWindow(c, TekDeger::BankaKodu, parent);
+    });
+    registry.add("stbrmset", [](const ScreenContext& c, QWidget* parent) {
+        return new TekDegerWindow(c, TekDeger::BirimSeti, parent);
+    });
+    registry.add("kdvmua", [](const ScreenContext& c, QWidget* parent) {
+        return new TekDegerWindow(c, TekDeger::KdvMuafiyeti, parent);
+    });
+    registry.add("kasakod", [](const ScreenContext& c, QWidget* parent) {
+        return new TekDegerWindow(c, TekDeger::KasaKodu, parent);
+    });
+    registry.add("sqbag",
+                 [](const ScreenContext& c, QWidget* parent) { return new SqlBaglantiWindow(c, nullptr, parent); });
     registry.add("dosk", [](const ScreenContext& c, QWidget* parent) { return new DosyaAyarlariWindow(c, parent); });
     for (const DefinitionScreen& screen : definitionScreens())
-        registry.add(screen.menuEntry, [&screen](const ScreenContext& c, QWidget* parent) {
-            return new TanimWindow(c, screen, parent);
-        });
+        registry.add(screen.menuEntry,
+                     [&screen](const ScreenContext& c, QWidget* parent) { return new TanimWindow(c, screen, parent); });
     registry.add("hkn", [](const ScreenContext&, QWidget* parent) { return new AboutBox(parent); });
 }
 

@@ -19,7 +19,8 @@ std::unique_ptr<QLockFile> lockAt(const QString& path) {
 // Where the lock goes when the program folder cannot hold one (a folder the
 // user may not write to): one lock per program folder in the temporary folder.
 QString fallbackLockPath(const QString& programFolder) {
-    const QByteArray key = QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1);
+    const QByteArray key =
+        QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1);
     return QDir::temp().filePath(QStringLiteral("kavrel-%1.lock").arg(QString::fromLatin1(key.toHex().left(16))));
 }
 

@@ -33,8 +33,7 @@ const CommandSpec& cardsCommand() {
         "cards",
         "GİRDİ",
         "cari listesini AR_APS belgesine yazar",
-        {{"-o", "ÇIKTI", "yazılacak belge", true},
-         {"--list", "", "yazmak yerine cari listesini yazdırır"}},
+        {{"-o", "ÇIKTI", "yazılacak belge", true}, {"--list", "", "yazmak yerine cari listesini yazdırır"}},
         execute,
     };
     return spec;

@@ -4,8 +4,7 @@
 
 namespace kavrel {
 
-MessageAnswer CliUi::message(const std::string& text, const std::string&, MessageIcon icon,
-                             MessageButtons buttons) {
+MessageAnswer CliUi::message(const std::string& text, const std::string&, MessageIcon icon, MessageButtons buttons) {
     // The completion message is the exit status's job; everything else the
     // user of the desktop program would see goes to stderr.
     if (icon != MessageIcon::Information) err_ << text << '\n';

@@ -86,8 +86,10 @@ int execute(const CommandRun& run) {
         printList(screen.l1(), run.context.out);
         return kExitDone;
     }
-    if (!rows) screen.setTumunuSec(true);
-    else if (!tickRows(screen, *rows, run.context.err)) return kExitFailed;
+    if (!rows)
+        screen.setTumunuSec(true);
+    else if (!tickRows(screen, *rows, run.context.err))
+        return kExitFailed;
     ui.answerSave(*output);
     return screen.kasaNakitXmlKaydet() ? kExitDone : kExitFailed;
 }

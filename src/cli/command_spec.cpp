@@ -83,8 +83,7 @@ std::string synopsis(const CommandSpec& spec) { return wrap(synopsisWords(spec),
 
 std::string usageText(const CommandSpec& spec) {
     const std::string lead = "kullanım: kavrel-cli";
-    return lead + ' ' + wrap(synopsisWords(spec), columns(lead) + 1, columns(lead) + 1) + '\n' +
-           optionLines(spec, 2);
+    return lead + ' ' + wrap(synopsisWords(spec), columns(lead) + 1, columns(lead) + 1) + '\n' + optionLines(spec, 2);
 }
 
 std::string helpText(const std::vector<CommandSpec>& commands) {

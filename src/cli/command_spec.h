@@ -10,9 +10,9 @@ namespace kavrel {
 
 // One option of a batch command, as its usage text shows it.
 struct OptionSpec {
-    std::string name;   // "-o", "--special-code"
-    std::string value;  // what follows it ("ÇIKTI"); empty for a flag
-    std::string help;   // one line of the usage text
+    std::string name;         // "-o", "--special-code"
+    std::string value;        // what follows it ("ÇIKTI"); empty for a flag
+    std::string help;         // one line of the usage text
     bool shownBare = false;   // in the synopsis without brackets: most runs need it
     bool repeatable = false;  // may be given more than once ("..." in the synopsis)
 

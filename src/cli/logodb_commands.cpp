@@ -76,8 +76,11 @@ int executeUpdateTitles(const CommandRun& run) {
 
 const CommandSpec& firmsCommand() {
     static const CommandSpec spec{
-        "firms", "", "Logo firmalarını (1- MERKEZ) veritabanı sırasıyla yazdırır (bağlantı sqlbaglan.vyk dosyasından)",
-        {}, executeFirms,
+        "firms",
+        "",
+        "Logo firmalarını (1- MERKEZ) veritabanı sırasıyla yazdırır (bağlantı sqlbaglan.vyk dosyasından)",
+        {},
+        executeFirms,
     };
     return spec;
 }

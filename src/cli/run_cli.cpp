@@ -11,9 +11,9 @@
 namespace kavrel {
 
 const std::vector<CommandSpec>& cliCommands() {
-    static const std::vector<CommandSpec> commands = {cardsCommand(), stockCommand(), collectionsCommand(),
-                                                      invoicesCommand(), returnsCommand(),
-                                                      firmsCommand(),     updateTitlesCommand()};
+    static const std::vector<CommandSpec> commands = {cardsCommand(),       stockCommand(),   collectionsCommand(),
+                                                      invoicesCommand(),    returnsCommand(), firmsCommand(),
+                                                      updateTitlesCommand()};
     return commands;
 }
 

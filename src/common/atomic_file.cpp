@@ -187,7 +187,8 @@ Status AtomicFile::commit() {
     }
     if (::rename(tempPath_.c_str(), target_.c_str()) != 0) return failure("Dosya yazılamadı", errno);
     tempPath_.clear();
-    if (Status s = syncFolder(folderOf(target_)); !s) return Status::fail("Dosya yazılamadı: " + path_ + " (" + s.message() + ")");
+    if (Status s = syncFolder(folderOf(target_)); !s)
+        return Status::fail("Dosya yazılamadı: " + path_ + " (" + s.message() + ")");
     return Status::ok();
 }
 

@@ -34,7 +34,8 @@ Status kasacariislemnokaydet(const ProgramFolder& folder, std::int64_t counter);
 class CashCounterGuard {
 public:
     CashCounterGuard() = default;
-    CashCounterGuard(const char* file, bool lastLine, const char* what) : file_(file), lastLine_(lastLine), what_(what) {}
+    CashCounterGuard(const char* file, bool lastLine, const char* what)
+        : file_(file), lastLine_(lastLine), what_(what) {}
 
     // The counter value a read started from, or a save of that read stored.
     void remember(std::int64_t stored) { stored_ = stored; }

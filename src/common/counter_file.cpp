@@ -49,12 +49,12 @@ Status readCounterFile(const ProgramFolder& folder, std::string_view name, Count
     return Status::ok();
 }
 
-Status checkCounterRoom(const ProgramFolder& folder, std::string_view name, std::int64_t counter,
-                        std::uint64_t count) {
+Status checkCounterRoom(const ProgramFolder& folder, std::string_view name, std::int64_t counter, std::uint64_t count) {
     const auto room = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - counter);
     if (counter < 0 || count <= room) return Status::ok();
-    return counterError(folder, name, std::to_string(counter) + " ile " + std::to_string(count) +
-                                          " kayıt numaralanamaz, sayaç en büyük sayıyı aşar");
+    return counterError(
+        folder, name,
+        std::to_string(counter) + " ile " + std::to_string(count) + " kayıt numaralanamaz, sayaç en büyük sayıyı aşar");
 }
 
 }  // namespace kavrel

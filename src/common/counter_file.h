@@ -28,7 +28,6 @@ Status readCounterFile(const ProgramFolder& folder, std::string_view name, Count
 
 // Fails, in the same words, when numbering `count` more records from
 // `counter` would pass the largest number.
-Status checkCounterRoom(const ProgramFolder& folder, std::string_view name, std::int64_t counter,
-                        std::uint64_t count);
+Status checkCounterRoom(const ProgramFolder& folder, std::string_view name, std::int64_t counter, std::uint64_t count);
 
 }  // namespace kavrel

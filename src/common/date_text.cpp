@@ -5,9 +5,7 @@
 namespace kavrel {
 namespace {
 
-std::string twoDigits(std::string_view part) {
-    return part.size() < 2 ? "0" + std::string(part) : std::string(part);
-}
+std::string twoDigits(std::string_view part) { return part.size() < 2 ? "0" + std::string(part) : std::string(part); }
 
 // Characters from a 1-based position, as many as there are.
 std::string_view mid(std::string_view text, std::size_t start, std::size_t length) {

@@ -16,9 +16,7 @@ struct DropDown {
         items.clear();
         text.clear();
     }
-    bool contains(const std::string& item) const {
-        return std::find(items.begin(), items.end(), item) != items.end();
-    }
+    bool contains(const std::string& item) const { return std::find(items.begin(), items.end(), item) != items.end(); }
 };
 
 }  // namespace kavrel

@@ -50,9 +50,7 @@ public:
     // Columns that hold amounts, counts and other numbers, which a view
     // aligns on the right so that their digits line up.
     void setNumberColumns(const std::vector<std::size_t>& columns);
-    bool isNumberColumn(std::size_t column) const {
-        return column < numberColumns_.size() && numberColumns_[column];
-    }
+    bool isNumberColumn(std::size_t column) const { return column < numberColumns_.size() && numberColumns_[column]; }
     std::size_t columnCount() const { return headers_.size(); }
     std::size_t rowCount() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }

@@ -158,7 +158,7 @@ std::size_t writeShort(char* out, double value, int significantDigits, char sepa
 // that is not a number (the empty text of a non-finite value).
 template <typename T>
 T readBack(const char* text, std::size_t length) {
-    T value {};
+    T value{};
     const auto [ptr, ec] = std::from_chars(text, text + length, value);
     if (ec != std::errc() || ptr != text + length || length == 0) return 0;
     return value;
@@ -201,7 +201,7 @@ std::optional<T> parse(std::string_view text) {
     }
     std::size_t length = 0;
     if (!normalise(text, plain, length)) return std::nullopt;
-    T value {};
+    T value{};
     const auto [ptr, ec] = std::from_chars(plain, plain + length, value);
     if (ec != std::errc() || ptr != plain + length) return std::nullopt;
     return value;

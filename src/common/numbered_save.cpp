@@ -133,8 +133,8 @@ Status beginNumberedSave(const ProgramFolder& folder, SaveLock& lock, Ui& ui) {
     std::string done;
     if (Status s = finishInterruptedSave(folder, done); !s) return s;
     if (!done.empty())
-        ui.message("Önceki bir kayıt yarıda kalmıştı (program kapanmış ya da durdurulmuş); " + done,
-                   kTitleWarning, MessageIcon::Warning);
+        ui.message("Önceki bir kayıt yarıda kalmıştı (program kapanmış ya da durdurulmuş); " + done, kTitleWarning,
+                   MessageIcon::Warning);
     removeDeadTemporaries(folder.root());
     return Status::ok();
 }

@@ -33,9 +33,12 @@ std::map<std::string, Held>& heldLocks() {
 
 const char* holderName(LockHolder holder) {
     switch (holder) {
-        case LockHolder::DesktopProgram: return "masaüstü programı";
-        case LockHolder::BatchTool: return "toplu işlem aracı (kavrel-cli)";
-        case LockHolder::Unknown: break;
+        case LockHolder::DesktopProgram:
+            return "masaüstü programı";
+        case LockHolder::BatchTool:
+            return "toplu işlem aracı (kavrel-cli)";
+        case LockHolder::Unknown:
+            break;
     }
     return "bir Kavrel programı";
 }
@@ -92,7 +95,8 @@ Status SaveLock::take(const ProgramFolder& folder, int waitMs) {
             const std::string who = e == EWOULDBLOCK ? holderText(fd) : systemErrorText(e);
             ::close(fd);
             return Status::fail("Program klasörü başka bir kayıt tarafından kullanılıyor: " + folder.root() + " (" +
-                                who + "). Aynı numaralar iki kez verilmesin diye hiçbir şey yazılmadı; o kayıt "
+                                who +
+                                "). Aynı numaralar iki kez verilmesin diye hiçbir şey yazılmadı; o kayıt "
                                 "bitince yeniden deneyiniz.");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

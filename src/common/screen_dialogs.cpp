@@ -105,8 +105,9 @@ std::optional<std::string> ScreenFileDialogs::chooseXmlOutput(const std::string&
     return withXmlExtension(*path);
 }
 
-Status readLinesIntoList(Ui& ui, const std::string& path, ListModel& list,
-                         const std::function<std::vector<std::string>(std::string_view line, std::size_t number)>& makeRow) {
+Status readLinesIntoList(
+    Ui& ui, const std::string& path, ListModel& list,
+    const std::function<std::vector<std::string>(std::string_view line, std::size_t number)>& makeRow) {
     list.clear();
     std::string bytes;
     if (Status read = readTextAs1254(path, bytes); !read) return read;

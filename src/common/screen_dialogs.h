@@ -58,7 +58,8 @@ bool fitsFileFilter(std::string_view fileName, std::string_view filter);
 // line by line into a list, driving the progress bar; the row of each line
 // (numbered from 1) comes from makeRow. The list is cleared first; a file
 // that cannot be read leaves it empty.
-Status readLinesIntoList(Ui& ui, const std::string& path, ListModel& list,
-                         const std::function<std::vector<std::string>(std::string_view line, std::size_t number)>& makeRow);
+Status readLinesIntoList(
+    Ui& ui, const std::string& path, ListModel& list,
+    const std::function<std::vector<std::string>(std::string_view line, std::size_t number)>& makeRow);
 
 }  // namespace kavrel

@@ -28,8 +28,7 @@ bool needsQuotes(std::string_view value) {
     return value.find(',') != std::string_view::npos || isBlank(value.front()) || isBlank(value.back());
 }
 
-Status writeLines(const ProgramFolder& folder, std::string_view name,
-                  const std::vector<std::string>& lines) {
+Status writeLines(const ProgramFolder& folder, std::string_view name, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) {
         text += line;
@@ -53,22 +52,19 @@ std::string listInputValue(std::string_view line) {
     return std::string(line);
 }
 
-std::string durumdosyasioku(const ProgramFolder& folder, std::string_view name,
-                            std::string_view defaultValue) {
+std::string durumdosyasioku(const ProgramFolder& folder, std::string_view name, std::string_view defaultValue) {
     const auto text = readDecoded(folder, name);
     if (!text) return std::string(defaultValue);
     return listInputValue(firstLine(*text));
 }
 
-std::string durumdosyasiokusatir(const ProgramFolder& folder, std::string_view name,
-                                 std::string_view defaultValue) {
+std::string durumdosyasiokusatir(const ProgramFolder& folder, std::string_view name, std::string_view defaultValue) {
     const auto text = readDecoded(folder, name);
     if (!text) return std::string(defaultValue);
     return std::string(firstLine(*text));
 }
 
-std::optional<std::vector<std::string>> durumdosyasisatirlari(const ProgramFolder& folder,
-                                                              std::string_view name) {
+std::optional<std::vector<std::string>> durumdosyasisatirlari(const ProgramFolder& folder, std::string_view name) {
     std::string bytes;
     if (!readWholeFile(folder.file(name), bytes)) return std::nullopt;
     const std::string text = decode1254(bytes);
@@ -82,16 +78,13 @@ Status durumdosyasiyaz(const ProgramFolder& folder, std::string_view name, std::
     return writeLines(folder, name, {line});
 }
 
-std::string printForm(std::int64_t value) {
-    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
-}
+std::string printForm(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value) + " "; }
 
 Status durumdosyasiyaz(const ProgramFolder& folder, std::string_view name, std::int64_t value) {
     return writeLines(folder, name, {printForm(value)});
 }
 
-Status listedosyasiyaz(const ProgramFolder& folder, std::string_view name,
-                       const std::vector<std::string>& lines) {
+Status listedosyasiyaz(const ProgramFolder& folder, std::string_view name, const std::vector<std::string>& lines) {
     return writeLines(folder, name, lines);
 }
 

@@ -18,16 +18,13 @@ namespace kavrel {
 // value ends at its closing quote; an unquoted one at the first comma or the
 // line end, trailing blanks dropped. A missing, unreadable or empty file gives
 // the default.
-std::string durumdosyasioku(const ProgramFolder& folder, std::string_view name,
-                            std::string_view defaultValue);
+std::string durumdosyasioku(const ProgramFolder& folder, std::string_view name, std::string_view defaultValue);
 
 // The whole first line (line input), or the default when the file is missing or empty.
-std::string durumdosyasiokusatir(const ProgramFolder& folder, std::string_view name,
-                                 std::string_view defaultValue);
+std::string durumdosyasiokusatir(const ProgramFolder& folder, std::string_view name, std::string_view defaultValue);
 
 // Every line of the file; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> durumdosyasisatirlari(const ProgramFolder& folder,
-                                                              std::string_view name);
+std::optional<std::vector<std::string>> durumdosyasisatirlari(const ProgramFolder& folder, std::string_view name);
 
 // Writes one text value. A value that list input would not give back as
 // written (a comma, blanks or tabs at its ends) is written between double
@@ -39,8 +36,7 @@ Status durumdosyasiyaz(const ProgramFolder& folder, std::string_view name, std::
 Status durumdosyasiyaz(const ProgramFolder& folder, std::string_view name, std::int64_t value);
 
 // Writes one value per line, each as it stands (a list file such as carikontrol.vyk).
-Status listedosyasiyaz(const ProgramFolder& folder, std::string_view name,
-                       const std::vector<std::string>& lines);
+Status listedosyasiyaz(const ProgramFolder& folder, std::string_view name, const std::vector<std::string>& lines);
 
 // The list-input rule on one line of text (already decoded).
 std::string listInputValue(std::string_view line);

@@ -23,10 +23,17 @@ CodePoint decodeUtf8(std::string_view s, std::size_t i) {
     if (c < 0x80) return {c, 1, true};
     std::size_t len = 0;
     char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return {0xFFFD, 1, false};
+    if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else
+        return {0xFFFD, 1, false};
     if (i + len > s.size()) return {0xFFFD, 1, false};
     for (std::size_t k = 1; k < len; ++k) {
         if ((b(i + k) & 0xC0) != 0x80) return {0xFFFD, 1, false};
@@ -189,10 +196,14 @@ void appendXmlValue(std::string& out, std::string_view utf8) {
             continue;
         }
         const CodePoint cp = decodeUtf8(utf8, i);
-        if (cp.value == '&') out += "&amp;";
-        else if (cp.value == '<') out += "&lt;";
-        else if (cp.value == '>') out += "&gt;";
-        else if (cp.valid && isXmlChar(cp.value)) out.append(utf8.substr(i, cp.length));
+        if (cp.value == '&')
+            out += "&amp;";
+        else if (cp.value == '<')
+            out += "&lt;";
+        else if (cp.value == '>')
+            out += "&gt;";
+        else if (cp.valid && isXmlChar(cp.value))
+            out.append(utf8.substr(i, cp.length));
         i += cp.length;
     }
 }
@@ -225,14 +236,27 @@ unsigned char iso88599Letter(unsigned char lead, unsigned char next) {
     if (lead < 0xC2 || lead > 0xC5 || (next & 0xC0) != 0x80) return 0;
     const unsigned cp = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
     switch (cp) {
-    case 0x11E: return 0xD0;  // Ğ
-    case 0x11F: return 0xF0;  // ğ
-    case 0x130: return 0xDD;  // İ
-    case 0x131: return 0xFD;  // ı
-    case 0x15E: return 0xDE;  // Ş
-    case 0x15F: return 0xFE;  // ş
-    case 0xD0: case 0xDD: case 0xDE: case 0xF0: case 0xFD: case 0xFE: return 0;  // the places they took
-    default: return cp >= 0xA0 && cp <= 0xFF ? static_cast<unsigned char>(cp) : 0;
+        case 0x11E:
+            return 0xD0;  // Ğ
+        case 0x11F:
+            return 0xF0;  // ğ
+        case 0x130:
+            return 0xDD;  // İ
+        case 0x131:
+            return 0xFD;  // ı
+        case 0x15E:
+            return 0xDE;  // Ş
+        case 0x15F:
+            return 0xFE;  // ş
+        case 0xD0:
+        case 0xDD:
+        case 0xDE:
+        case 0xF0:
+        case 0xFD:
+        case 0xFE:
+            return 0;  // the places they took
+        default:
+            return cp >= 0xA0 && cp <= 0xFF ? static_cast<unsigned char>(cp) : 0;
     }
 }
 

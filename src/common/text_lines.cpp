@@ -30,8 +30,7 @@ Status readWholeFile(const std::string& path, std::string& bytes) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return Status::fail("Dosya açılamadı: " + path + " (" + systemErrorText(errno) + ")");
-    if (S_ISDIR(info.st_mode))
-        return Status::fail("Dosya açılamadı: " + path + " (" + systemErrorText(EISDIR) + ")");
+    if (S_ISDIR(info.st_mode)) return Status::fail("Dosya açılamadı: " + path + " (" + systemErrorText(EISDIR) + ")");
     std::ifstream in(path, std::ios::binary);
     if (!in) return Status::fail("Dosya açılamadı: " + path + " (" + systemErrorText(errno) + ")");
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -106,8 +105,7 @@ Status readTextAs1254(const std::string& path, std::string& bytes) {
     if (const auto failed = encode1254Exactly(text, bytes)) {
         bytes.clear();
         return Status::fail("Dosyadaki \"" + characterAt(text, *failed) +
-                            "\" karakteri Windows-1254 kod sayfasında yok: " + path + ", " +
-                            placeOf(text, *failed));
+                            "\" karakteri Windows-1254 kod sayfasında yok: " + path + ", " + placeOf(text, *failed));
     }
     return Status::ok();
 }
@@ -209,8 +207,7 @@ Status LineReader::readAt(std::uint64_t offset, std::size_t length, std::string&
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             out.resize(done);
-            return Status::fail("Dosya okunamadı: " + path_ + " (" +
-                                systemErrorText(n < 0 ? errno : EIO) + ")");
+            return Status::fail("Dosya okunamadı: " + path_ + " (" + systemErrorText(n < 0 ? errno : EIO) + ")");
         }
         done += static_cast<std::size_t>(n);
     }

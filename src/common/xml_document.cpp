@@ -50,8 +50,6 @@ std::string xmlHeader(std::string_view collectionTag) {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<" + std::string(collectionTag) + ">\r\n";
 }
 
-std::string xmlFooter(std::string_view collectionTag) {
-    return "</" + std::string(collectionTag) + ">\r\n";
-}
+std::string xmlFooter(std::string_view collectionTag) { return "</" + std::string(collectionTag) + ">\r\n"; }
 
 }  // namespace kavrel

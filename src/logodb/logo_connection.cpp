@@ -20,7 +20,8 @@ std::string braced(const std::string& value) {
 
 bool containsIgnoringCase(std::string text, std::string part) {
     auto lower = [](std::string& s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     };
     lower(text);
     lower(part);
@@ -52,8 +53,7 @@ std::string odbcConnectionText(const SqlSettings& s, const std::string& driver) 
     // Timeout, once to prepare a statement and once to run it: half the time
     // each. NoCreat: a mistyped path fails instead of making an empty file.
     if (isSqliteDriver(driver))
-        return text + "Database=" + s.database + ";Timeout=" + std::to_string(kSqlTimeoutSeconds * 500) +
-               ";NoCreat=1;";
+        return text + "Database=" + s.database + ";Timeout=" + std::to_string(kSqlTimeoutSeconds * 500) + ";NoCreat=1;";
     const bool freeTds = containsIgnoringCase(driver, "freetds");
     text += freeTds ? freeTdsServer(s.server) : "Server=" + braced(s.server) + ";";
     text += "UID=" + braced(s.kuladi) + ";PWD=" + braced(s.sifre) + ";Database=" + braced(s.database) + ";";

@@ -47,8 +47,8 @@ Status LogoEInvoiceDirectory::acceptsEInvoices(const std::vector<std::string>& c
     accepts.clear();
     for (std::size_t first = 0; first < customerCodes.size(); first += kEInvoiceBatch) {
         const auto begin = customerCodes.begin() + static_cast<std::ptrdiff_t>(first);
-        const std::vector<std::string> part(begin, begin + static_cast<std::ptrdiff_t>(std::min(
-                                                               kEInvoiceBatch, customerCodes.size() - first)));
+        const std::vector<std::string> part(
+            begin, begin + static_cast<std::ptrdiff_t>(std::min(kEInvoiceBatch, customerCodes.size() - first)));
         std::vector<bool> answers;
         if (Status s = askBatch(part, answers); !s) return s;
         accepts.insert(accepts.end(), answers.begin(), answers.end());

@@ -105,7 +105,8 @@ Status readCell(Statement& st, SQLUSMALLINT column, std::optional<std::string>& 
             cell.reset();
             return Status::ok();
         }
-        const bool more = r == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= SQLLEN(sizeof buffer));
+        const bool more =
+            r == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= SQLLEN(sizeof buffer));
         value.append(buffer, more ? sizeof buffer - 1 : static_cast<std::size_t>(indicator));
         if (!more) break;
     }
@@ -167,9 +168,9 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const std::string& connecti
     std::string text = connectionString;
     SQLCHAR out[1024];
     SQLSMALLINT outLength = 0;
-    const SQLRETURN r = SQLDriverConnect(h->dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                         static_cast<SQLSMALLINT>(text.size()), out, sizeof out, &outLength,
-                                         SQL_DRIVER_NOPROMPT);
+    const SQLRETURN r =
+        SQLDriverConnect(h->dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                         static_cast<SQLSMALLINT>(text.size()), out, sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(r)) {
         diagnostics = diagnosticsOf(SQL_HANDLE_DBC, h->dbc);
         return nullptr;

@@ -28,9 +28,7 @@ SqlBaglantiEkrani::SqlBaglantiEkrani(Ui& ui, ProgramFolder folder, Connector con
       onSaved_(std::move(onSaved)),
       close_(std::move(close)) {}
 
-std::string SqlBaglantiEkrani::Text3Gorunen() const {
-    return Check1 ? Text3 : std::string(characterCount(Text3), '*');
-}
+std::string SqlBaglantiEkrani::Text3Gorunen() const { return Check1 ? Text3 : std::string(characterCount(Text3), '*'); }
 
 SqlSettings SqlBaglantiEkrani::fields() const {
     SqlSettings s;

@@ -48,12 +48,12 @@ public:
     SqlBaglantiEkrani(Ui& ui, ProgramFolder folder, Connector connector, const ListModel* customers,
                       std::function<void()> onSaved, std::function<void()> close);
 
-    std::string Text1;        // server
+    std::string Text1;  // server
     std::string Text2 = SqlSettings::kInitialUser;
-    std::string Text3;        // password
-    std::string Text4;        // database
-    DropDown c1;              // firm items
-    bool Check1 = false;      // "Şifreyi Göster"
+    std::string Text3;    // password
+    std::string Text4;    // database
+    DropDown c1;          // firm items
+    bool Check1 = false;  // "Şifreyi Göster"
 
     const std::string& label6() const { return label6_; }
     Renk label6Renk() const { return label6Renk_; }

@@ -40,9 +40,12 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QWidget* buddy) {
 
 QString stateColour(SqlBaglantiEkrani::Renk renk) {
     switch (renk) {
-        case SqlBaglantiEkrani::Renk::Yesil: return QStringLiteral("background-color: rgb(0, 255, 0); padding: 4px;");
-        case SqlBaglantiEkrani::Renk::Kirmizi: return QStringLiteral("background-color: rgb(255, 0, 0); padding: 4px;");
-        case SqlBaglantiEkrani::Renk::Yok: break;
+        case SqlBaglantiEkrani::Renk::Yesil:
+            return QStringLiteral("background-color: rgb(0, 255, 0); padding: 4px;");
+        case SqlBaglantiEkrani::Renk::Kirmizi:
+            return QStringLiteral("background-color: rgb(255, 0, 0); padding: 4px;");
+        case SqlBaglantiEkrani::Renk::Yok:
+            break;
     }
     return QStringLiteral("padding: 4px;");
 }
@@ -119,12 +122,12 @@ QGroupBox* SqlBaglantiWindow::buildSettingsFrame() {
     grid->addWidget(check1_, 2, 2);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton(frame, "chameleonButton1", SqlBaglantiEkrani::kTestButton,
-                                 [this] { model_->sqlBaglantiTest(); }));
-    buttons->addWidget(addButton(frame, "chameleonButton4", SqlBaglantiEkrani::kFirmButton,
-                                 [this] { model_->firmaYukle(); }));
-    buttons->addWidget(addButton(frame, "chameleonButton7", SqlBaglantiEkrani::kSaveButton,
-                                 [this] { model_->kaydet(); }));
+    buttons->addWidget(
+        addButton(frame, "chameleonButton1", SqlBaglantiEkrani::kTestButton, [this] { model_->sqlBaglantiTest(); }));
+    buttons->addWidget(
+        addButton(frame, "chameleonButton4", SqlBaglantiEkrani::kFirmButton, [this] { model_->firmaYukle(); }));
+    buttons->addWidget(
+        addButton(frame, "chameleonButton7", SqlBaglantiEkrani::kSaveButton, [this] { model_->kaydet(); }));
     grid->addLayout(buttons, 5, 0, 1, 3);
 
     label6_ = new QLabel(frame);
@@ -147,8 +150,8 @@ QGroupBox* SqlBaglantiWindow::buildUpdateFrame() {
     updateButton_ = addButton(frame, "chameleonButton2", SqlBaglantiEkrani::kUpdateButton,
                               [this] { model_->guncellemeyiBaslat(); });
     buttons->addWidget(updateButton_);
-    buttons->addWidget(addButton(frame, "chameleonButton3", SqlBaglantiEkrani::kSettingsButton,
-                                 [this] { model_->sqlAyarlari(); }));
+    buttons->addWidget(
+        addButton(frame, "chameleonButton3", SqlBaglantiEkrani::kSettingsButton, [this] { model_->sqlAyarlari(); }));
     layout->addLayout(buttons);
     p1_->setParent(frame);
     layout->addWidget(p1_);

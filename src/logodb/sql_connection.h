@@ -26,8 +26,7 @@ public:
 
     // A failure carries the database driver's own description.
     virtual Status query(const std::string& sql, const std::vector<std::string>& params, SqlResult& result) = 0;
-    virtual Status execute(const std::string& sql, const std::vector<std::string>& params,
-                           long long& rowsAffected) = 0;
+    virtual Status execute(const std::string& sql, const std::vector<std::string>& params, long long& rowsAffected) = 0;
 };
 
 }  // namespace kavrel

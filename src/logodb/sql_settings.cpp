@@ -55,8 +55,7 @@ SqlSettings sqlbaglanOku(const ProgramFolder& folder) {
     SqlSettings settings;
     const auto lines = durumdosyasisatirlari(folder, SqlSettings::kFile);
     if (!lines) return settings;
-    std::string* fields[] = {&settings.server, &settings.kuladi, &settings.sifre, &settings.database,
-                             &settings.firma};
+    std::string* fields[] = {&settings.server, &settings.kuladi, &settings.sifre, &settings.database, &settings.firma};
     for (std::size_t i = 0; i < 5 && i < lines->size(); ++i) {
         *fields[i] = (*lines)[i];
         settings.linesRead = static_cast<int>(i + 1);

@@ -14,12 +14,12 @@ struct SqlSettings {
     static constexpr const char* kFile = "sqlbaglan.vyk";
     static constexpr const char* kInitialUser = "sa";
 
-    std::string server;    // line 1
+    std::string server;                 // line 1
     std::string kuladi = kInitialUser;  // line 2
-    std::string sifre;     // line 3
-    std::string database;  // line 4
-    std::string firma;     // line 5: the chosen firm item, "1- MERKEZ"
-    std::string driver;    // line 6, may be empty
+    std::string sifre;                  // line 3
+    std::string database;               // line 4
+    std::string firma;                  // line 5: the chosen firm item, "1- MERKEZ"
+    std::string driver;                 // line 6, may be empty
 
     // How many of the five lines the file gave (0 when it is missing); the
     // fields past them keep their initial values.

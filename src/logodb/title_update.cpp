@@ -15,7 +15,10 @@ Status cariunvanguncelle(SqlConnection& connection, const std::string& firmItem,
     ui.progressTextVisible(true);
     for (std::size_t row = 0; row < list.rowCount(); ++row) {
         long long changed = 0;
-        if (Status s = connection.execute(sql, {list.cell(row, customer_column::kTitle), list.cell(row, customer_column::kCode)}, changed); !s) return s;
+        if (Status s = connection.execute(
+                sql, {list.cell(row, customer_column::kTitle), list.cell(row, customer_column::kCode)}, changed);
+            !s)
+            return s;
         cardsChanged += changed;
         ui.progressValue(static_cast<long long>(row + 1));
     }

@@ -91,10 +91,10 @@ std::vector<DefinitionScreen> makeScreens() {
                     {"Alış İade Kdv", 8},
                     {"Satış İade Kdv", 9},
                     {"İndirimler Muhasebe Kodu", 0}},
-        .table = tableOf<LedgerCodeRow>({&LedgerCodeRow::ind, &LedgerCodeRow::kdv, &LedgerCodeRow::al,
-                                         &LedgerCodeRow::sat, &LedgerCodeRow::ali, &LedgerCodeRow::sati,
-                                         &LedgerCodeRow::alkdv, &LedgerCodeRow::satkdv, &LedgerCodeRow::alikdv,
-                                         &LedgerCodeRow::satikdv}),
+        .table =
+            tableOf<LedgerCodeRow>({&LedgerCodeRow::ind, &LedgerCodeRow::kdv, &LedgerCodeRow::al, &LedgerCodeRow::sat,
+                                    &LedgerCodeRow::ali, &LedgerCodeRow::sati, &LedgerCodeRow::alkdv,
+                                    &LedgerCodeRow::satkdv, &LedgerCodeRow::alikdv, &LedgerCodeRow::satikdv}),
         .generalVat = true,
         // The invoice screen offers the VAT rates of this table and carries the general rate.
         .changed = SettingsChange::InvoiceDefinitions,
@@ -120,8 +120,8 @@ std::vector<DefinitionScreen> makeScreens() {
                   {"firma", "Logo Birim Kodu:", Kind::Text, "Birim"},
                   {"kaskod", "Tex Birim Kodu:", Kind::Text, "Birim"}},
         .columns = {{"Birim Seti kodu", 0}, {"Açıklama", 1}, {"Logo Birim Kodu", 2}, {"Tex Birim Kodu", 3}},
-        .table = tableOf<UnitSetRow>({&UnitSetRow::unitSetCode, &UnitSetRow::description, &UnitSetRow::logoUnitCode,
-                                      &UnitSetRow::unitName}),
+        .table = tableOf<UnitSetRow>(
+            {&UnitSetRow::unitSetCode, &UnitSetRow::description, &UnitSetRow::logoUnitCode, &UnitSetRow::unitName}),
         .changed = SettingsChange::InvoiceDefinitions,
     });
     screens.push_back({

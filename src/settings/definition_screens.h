@@ -51,16 +51,16 @@ struct ListColumn {
 // alike: a list of the table's rows with "Yeni", "Değiştir", "Sil", "Kapat",
 // and the record panel "Kayıt" with "Kaydet" and "İptal".
 struct DefinitionScreen {
-    const char* menuEntry;  // the main window's entry that opens it
-    const char* name;       // the screen's own name, which tests find the window by
-    const char* caption;    // the window title
-    const char* listTitle;  // the title of the list panel
-    std::vector<RecordBox> boxes;      // in the order the table stores them
-    std::vector<ListColumn> columns;   // left to right
+    const char* menuEntry;            // the main window's entry that opens it
+    const char* name;                 // the screen's own name, which tests find the window by
+    const char* caption;              // the window title
+    const char* listTitle;            // the title of the list panel
+    std::vector<RecordBox> boxes;     // in the order the table stores them
+    std::vector<ListColumn> columns;  // left to right
     DefinitionTable table;
-    std::size_t focusBox = 0;          // the box that takes the focus after "Yeni" and "Değiştir"
-    bool changeNeedsRows = false;      // "Değiştir" does nothing while the list is empty
-    bool generalVat = false;           // the box "Genel Kdv Oranı: %" below the list
+    std::size_t focusBox = 0;      // the box that takes the focus after "Yeni" and "Değiştir"
+    bool changeNeedsRows = false;  // "Değiştir" does nothing while the list is empty
+    bool generalVat = false;       // the box "Genel Kdv Oranı: %" below the list
     // Told once the screen closes after it stored a change; nobody when unset.
     std::optional<SettingsChange> changed = std::nullopt;
 };

@@ -11,12 +11,18 @@ using Screen = DosyaAyarlariEkrani;
 template <typename Locations>
 auto& folderOf(Locations& locations, std::size_t box) {
     switch (box) {
-        case Screen::Ec: return locations.ec;
-        case Screen::Es: return locations.es;
-        case Screen::Ef: return locations.ef;
-        case Screen::Xc: return locations.xc;
-        case Screen::Xs: return locations.xs;
-        default: return locations.xf;
+        case Screen::Ec:
+            return locations.ec;
+        case Screen::Es:
+            return locations.es;
+        case Screen::Ef:
+            return locations.ef;
+        case Screen::Xc:
+            return locations.xc;
+        case Screen::Xs:
+            return locations.xs;
+        default:
+            return locations.xf;
     }
 }
 

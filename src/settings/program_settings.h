@@ -21,11 +21,11 @@ struct KdvMuafiyeti {
 // kept for the whole run. A settings screen that stores a change puts the
 // new value here and raises `changes`; open screens follow it.
 struct ProgramSettings {
-    DosyaKonumlari locations;  // row yol of data.dbs
-    std::string kasaKodu;      // kasa.vyk
-    std::string bankaKodu;     // bank.vyk
-    std::string birimSeti;     // brmset.vyk
-    KdvMuafiyeti kdvMuafiyeti; // kdvmu.vyk
+    DosyaKonumlari locations;   // row yol of data.dbs
+    std::string kasaKodu;       // kasa.vyk
+    std::string bankaKodu;      // bank.vyk
+    std::string birimSeti;      // brmset.vyk
+    KdvMuafiyeti kdvMuafiyeti;  // kdvmu.vyk
     SettingsChanges changes;
 };
 

@@ -32,8 +32,8 @@ SettingsDb::~SettingsDb() { close(); }
 Status SettingsDb::open(const std::string& path, SettingsAccess access) {
     close();
     sqlite3* db = nullptr;
-    const int flags = access == SettingsAccess::ReadOnly ? SQLITE_OPEN_READONLY
-                                                         : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags =
+        access == SettingsAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

@@ -39,9 +39,12 @@ Status run(SettingsDb& db, std::string_view sql) {
 
 const char* settingsFileName(SettingsFile file) {
     switch (file) {
-    case SettingsFile::Data: return "data.dbs";
-    case SettingsFile::InvoiceSpecialCodes: return "fatozkod.dbs";
-    case SettingsFile::StockSpecialCodes: return "stokozkod.dbs";
+        case SettingsFile::Data:
+            return "data.dbs";
+        case SettingsFile::InvoiceSpecialCodes:
+            return "fatozkod.dbs";
+        case SettingsFile::StockSpecialCodes:
+            return "stokozkod.dbs";
     }
     return "data.dbs";
 }
@@ -53,12 +56,14 @@ Status openSettings(SettingsDb& db, const ProgramFolder& folder, SettingsFile fi
     // then shows as a failed query; a write fails with the reason.
     if (access == SettingsAccess::ReadOnly || db.isReadOnly()) return Status::ok();
     switch (file) {
-    case SettingsFile::Data:
-        for (auto sql : kDataTables)
-            if (Status s = run(db, sql); !s) return s;
-        return Status::ok();
-    case SettingsFile::InvoiceSpecialCodes: return run(db, kInvoiceCodes);
-    case SettingsFile::StockSpecialCodes: return run(db, kStockCodes);
+        case SettingsFile::Data:
+            for (auto sql : kDataTables)
+                if (Status s = run(db, sql); !s) return s;
+            return Status::ok();
+        case SettingsFile::InvoiceSpecialCodes:
+            return run(db, kInvoiceCodes);
+        case SettingsFile::StockSpecialCodes:
+            return run(db, kStockCodes);
     }
     return Status::ok();
 }

@@ -177,8 +177,8 @@ Status select(const ProgramFolder& folder, const std::string& sql, const std::ve
 template <typename Row>
 Status findFirst(const ProgramFolder& folder, const char* column, const std::string& value, std::optional<Row>& row) {
     std::vector<Row> rows;
-    Status s = select(folder, std::string("select * from ") + Table<Row>::name + " where " + column + "=?", {value},
-                      rows);
+    Status s =
+        select(folder, std::string("select * from ") + Table<Row>::name + " where " + column + "=?", {value}, rows);
     row.reset();
     if (s && !rows.empty()) row = std::move(rows.front());
     return s;
@@ -200,9 +200,8 @@ Status insertRow(const ProgramFolder& folder, const Row& row) {
         marks += values.empty() ? "?" : ", ?";
         values.push_back(valueOf(row, column));
     }
-    return writeOnce<Row>(folder, std::string("insert into ") + Table<Row>::name + " (" + names + ") values (" + marks +
-                                      ")",
-                          values);
+    return writeOnce<Row>(
+        folder, std::string("insert into ") + Table<Row>::name + " (" + names + ") values (" + marks + ")", values);
 }
 
 template <typename Row>

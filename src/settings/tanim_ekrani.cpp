@@ -118,8 +118,10 @@ bool TanimEkrani::sil() {
     bool done = true;
     if (answer == MessageAnswer::Yes && selected_) {
         const Status s = screen_.table.remove(folder_, ids_[*selected_]);
-        if (s) stored_ = true;
-        else showError("Kayıt silinemedi.", s);
+        if (s)
+            stored_ = true;
+        else
+            showError("Kayıt silinemedi.", s);
         done = s.isOk();
     }
     yukle();

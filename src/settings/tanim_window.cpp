@@ -115,8 +115,10 @@ QGroupBox* TanimWindow::makeRecordPanel(const DefinitionScreen& screen) {
             }
         }
         QWidget* control = makeBox(i, box);
-        if (box.kind == RecordBox::Kind::Check) form->addRow(control);
-        else form->addRow(QString::fromUtf8(box.label), control);
+        if (box.kind == RecordBox::Kind::Check)
+            form->addRow(control);
+        else
+            form->addRow(QString::fromUtf8(box.label), control);
     }
     layout->addStretch(1);
     QHBoxLayout* buttons = buttonRow(*layout);
@@ -129,7 +131,8 @@ QWidget* TanimWindow::makeBox(std::size_t box, const RecordBox& record) {
     if (record.kind == RecordBox::Kind::Check) {
         auto* check = new QCheckBox(QString::fromUtf8(record.label));
         check->setObjectName(QString::fromUtf8(record.name));
-        connect(check, &QCheckBox::clicked, this, [this, box](bool ticked) { model_->kutuYaz(box, ticked ? "1" : "0"); });
+        connect(check, &QCheckBox::clicked, this,
+                [this, box](bool ticked) { model_->kutuYaz(box, ticked ? "1" : "0"); });
         checks_[box] = check;
         return check;
     }

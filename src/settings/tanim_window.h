@@ -52,8 +52,8 @@ private:
     QGroupBox* recordPanel_ = nullptr;
     CheckableListView* list_ = nullptr;
     QLineEdit* generalVat_ = nullptr;
-    std::vector<QLineEdit*> texts_;    // per record box; nullptr for a check box
-    std::vector<QCheckBox*> checks_;   // per record box; nullptr for a text box
+    std::vector<QLineEdit*> texts_;   // per record box; nullptr for a check box
+    std::vector<QCheckBox*> checks_;  // per record box; nullptr for a text box
 };
 
 }  // namespace kavrel

@@ -7,15 +7,18 @@ namespace kavrel {
 
 namespace {
 
-const TekDegerTanimi kBankaKodu{"bankkod", "Banka Hesap Kodu", "", kBankAccountFile,
-                                {{"deger", "Bankahesapkodu:", false}}};
+const TekDegerTanimi kBankaKodu{
+    "bankkod", "Banka Hesap Kodu", "", kBankAccountFile, {{"deger", "Bankahesapkodu:", false}}};
 // The window has always been titled with the trailing blank.
 const TekDegerTanimi kKasaKodu{"kasakod", "Kasa ", "", kCashRegisterFile, {{"deger", "Kasa Kodu:", false}}};
-const TekDegerTanimi kBirimSeti{"stbrmset", "Stok Birim Seti Kodu", "", kUnitSetFile,
-                                {{"deger", "Birimsetikodu:", false}}};
-const TekDegerTanimi kKdvMuafiyeti{"kdvmua", "VYK", "Kdv Muafiyet Yazısı", kExemptionFile,
-                                   {{"genel", "Fatura Genel", true}, {"satir", "Fatura Satır", true},
-                                    {"kodu", "Kodu", false}}};
+const TekDegerTanimi kBirimSeti{
+    "stbrmset", "Stok Birim Seti Kodu", "", kUnitSetFile, {{"deger", "Birimsetikodu:", false}}};
+const TekDegerTanimi kKdvMuafiyeti{
+    "kdvmua",
+    "VYK",
+    "Kdv Muafiyet Yazısı",
+    kExemptionFile,
+    {{"genel", "Fatura Genel", true}, {"satir", "Fatura Satır", true}, {"kodu", "Kodu", false}}};
 
 // Every value is one line of its file: a line break typed into a box would
 // push the values after it onto the wrong lines.
@@ -36,10 +39,14 @@ std::string oneLine(const std::string& text) {
 
 const char* failureText(TekDeger which) {
     switch (which) {
-    case TekDeger::BankaKodu: return "Banka hesap kodu kaydedilemedi. ";
-    case TekDeger::KasaKodu: return "Kasa kodu kaydedilemedi. ";
-    case TekDeger::BirimSeti: return "Stok birim seti kodu kaydedilemedi. ";
-    case TekDeger::KdvMuafiyeti: return "Kdv muafiyet yazısı kaydedilemedi. ";
+        case TekDeger::BankaKodu:
+            return "Banka hesap kodu kaydedilemedi. ";
+        case TekDeger::KasaKodu:
+            return "Kasa kodu kaydedilemedi. ";
+        case TekDeger::BirimSeti:
+            return "Stok birim seti kodu kaydedilemedi. ";
+        case TekDeger::KdvMuafiyeti:
+            return "Kdv muafiyet yazısı kaydedilemedi. ";
     }
     return "";
 }
@@ -48,10 +55,14 @@ const char* failureText(TekDeger which) {
 
 const TekDegerTanimi& tekDegerTanimi(TekDeger which) {
     switch (which) {
-    case TekDeger::BankaKodu: return kBankaKodu;
-    case TekDeger::KasaKodu: return kKasaKodu;
-    case TekDeger::BirimSeti: return kBirimSeti;
-    case TekDeger::KdvMuafiyeti: return kKdvMuafiyeti;
+        case TekDeger::BankaKodu:
+            return kBankaKodu;
+        case TekDeger::KasaKodu:
+            return kKasaKodu;
+        case TekDeger::BirimSeti:
+            return kBirimSeti;
+        case TekDeger::KdvMuafiyeti:
+            return kKdvMuafiyeti;
     }
     return kBankaKodu;
 }
@@ -88,22 +99,22 @@ Status TekDegerEkrani::writeFile() const {
 
 void TekDegerEkrani::passOn() {
     switch (which_) {
-    case TekDeger::BankaKodu:
-        settings_.bankaKodu = boxes_[0];
-        settings_.changes.notify(SettingsChange::BankCode);
-        break;
-    case TekDeger::KasaKodu:
-        settings_.kasaKodu = boxes_[0];
-        settings_.changes.notify(SettingsChange::CashRegisterCode);
-        break;
-    case TekDeger::BirimSeti:
-        settings_.birimSeti = boxes_[0];
-        settings_.changes.notify(SettingsChange::UnitSet);
-        break;
-    case TekDeger::KdvMuafiyeti:
-        settings_.kdvMuafiyeti = {boxes_[0], boxes_[1], boxes_[2]};
-        settings_.changes.notify(SettingsChange::ExemptionTexts);
-        break;
+        case TekDeger::BankaKodu:
+            settings_.bankaKodu = boxes_[0];
+            settings_.changes.notify(SettingsChange::BankCode);
+            break;
+        case TekDeger::KasaKodu:
+            settings_.kasaKodu = boxes_[0];
+            settings_.changes.notify(SettingsChange::CashRegisterCode);
+            break;
+        case TekDeger::BirimSeti:
+            settings_.birimSeti = boxes_[0];
+            settings_.changes.notify(SettingsChange::UnitSet);
+            break;
+        case TekDeger::KdvMuafiyeti:
+            settings_.kdvMuafiyeti = {boxes_[0], boxes_[1], boxes_[2]};
+            settings_.changes.notify(SettingsChange::ExemptionTexts);
+            break;
     }
 }
 

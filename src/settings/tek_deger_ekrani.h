@@ -28,10 +28,10 @@ struct TekDegerKutusu {
 
 // What a single-value screen shows and which file holds its value.
 struct TekDegerTanimi {
-    const char* objectName;  // the screen's name: its menu entry's
-    const char* caption;     // the window title
-    const char* panel;       // the title of the frame around the boxes; empty for none
-    const char* file;        // the state file
+    const char* objectName;             // the screen's name: its menu entry's
+    const char* caption;                // the window title
+    const char* panel;                  // the title of the frame around the boxes; empty for none
+    const char* file;                   // the state file
     std::vector<TekDegerKutusu> boxes;  // in the order of the file's lines
 };
 

@@ -10,7 +10,8 @@ UrunFormu::UrunFormu(Ui& ui, ProgramFolder folder)
     : l1_({"", "Ürün Kodu", "Açıklama", "Birim Fiyatı", "Bayi Satış Fiyatı"}), ui_(ui), folder_(std::move(folder)) {}
 
 void UrunFormu::addRow(std::string kod, std::string ack, std::string fiyat, std::string bfiyat) {
-    l1_.addRow({std::to_string(l1_.rowCount() + 1), std::move(kod), std::move(ack), std::move(fiyat), std::move(bfiyat)});
+    l1_.addRow(
+        {std::to_string(l1_.rowCount() + 1), std::move(kod), std::move(ack), std::move(fiyat), std::move(bfiyat)});
 }
 
 bool UrunFormu::yukle() {

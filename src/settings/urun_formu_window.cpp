@@ -36,8 +36,7 @@ UrunFormuWindow::UrunFormuWindow(const ScreenContext& context, QWidget* parent)
     ui_ = context.makeUi(*this, *progress);
     model_ = std::make_unique<UrunFormu>(*ui_, context.folder);
     rows_ = std::make_unique<EditableListTableModel>(
-        model_->l1(), &UrunFormu::duzenlenebilir,
-        [this](std::size_t row, std::size_t column, const std::string& text) {
+        model_->l1(), &UrunFormu::duzenlenebilir, [this](std::size_t row, std::size_t column, const std::string& text) {
             return model_->hucreYaz(row, column, text);
         });
     grid_->setModel(rows_.get());

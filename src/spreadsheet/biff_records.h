@@ -18,10 +18,9 @@ struct BiffRecord {
 namespace biff {
 inline constexpr std::uint16_t kFormula = 0x0006, kEof = 0x000A, kDateMode = 0x0022, kFilePass = 0x002F,
                                kContinue = 0x003C, kBoundSheet = 0x0085, kMulRk = 0x00BD, kSst = 0x00FC,
-                               kLabelSst = 0x00FD, kRString = 0x00D6, kXf = 0x00E0, kNumber = 0x0203,
-                               kLabel = 0x0204, kBoolErr = 0x0205, kString = 0x0207, kRk = 0x027E,
-                               kFormat = 0x041E, kBof = 0x0809, kShrFmla = 0x04BC, kArray = 0x0221,
-                               kTable = 0x0236;
+                               kLabelSst = 0x00FD, kRString = 0x00D6, kXf = 0x00E0, kNumber = 0x0203, kLabel = 0x0204,
+                               kBoolErr = 0x0205, kString = 0x0207, kRk = 0x027E, kFormat = 0x041E, kBof = 0x0809,
+                               kShrFmla = 0x04BC, kArray = 0x0221, kTable = 0x0236;
 }
 
 // Walks the records from an offset. next() is false at the end of the

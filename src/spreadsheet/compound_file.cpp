@@ -64,8 +64,9 @@ class QuietLibraryLog {
 public:
     QuietLibraryLog() {
         for (const char* domain : kDomains)
-            ids_.push_back(g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL),
-                                             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr));
+            ids_.push_back(g_log_set_handler(
+                domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL),
+                [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr));
     }
     ~QuietLibraryLog() {
         for (std::size_t i = 0; i < ids_.size(); ++i) g_log_remove_handler(kDomains[i], ids_[i]);

@@ -37,8 +37,8 @@ std::string sheetWithoutRows(const std::string& path, std::string_view sheet) {
 }
 
 std::string sharedStringMissing(std::size_t row, std::size_t column, std::size_t index) {
-    return cellReference(row, column) + " hücresinin metni paylaşılan metin tablosunda yok (" +
-           std::to_string(index) + ". metin)";
+    return cellReference(row, column) + " hücresinin metni paylaşılan metin tablosunda yok (" + std::to_string(index) +
+           ". metin)";
 }
 
 std::string cellReference(std::size_t row, std::size_t column) {

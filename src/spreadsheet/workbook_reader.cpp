@@ -22,9 +22,12 @@ Status detectKind(const std::string& path, WorkbookKind& kind) {
     char head[8] = {};
     in.read(head, sizeof head);
     const std::string_view magic(head, static_cast<std::size_t>(in.gcount()));
-    if (magic.starts_with("PK\x03\x04")) kind = WorkbookKind::Xlsx;
-    else if (magic == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) kind = WorkbookKind::Xls;
-    else kind = WorkbookKind::Other;
+    if (magic.starts_with("PK\x03\x04"))
+        kind = WorkbookKind::Xlsx;
+    else if (magic == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
+        kind = WorkbookKind::Xls;
+    else
+        kind = WorkbookKind::Other;
     return Status::ok();
 }
 
@@ -36,8 +39,8 @@ Status readWorksheet(const std::string& path, std::string_view sheetName, SheetR
     if (Status s = detectKind(path, kind); !s) return s;
     if (kind == WorkbookKind::Other) return Status::fail(workbookNotExcel(path));
     RowCollector rows;
-    const Status read = kind == WorkbookKind::Xlsx ? readXlsxSheet(path, sheetName, rows)
-                                                   : readXlsSheet(path, sheetName, rows);
+    const Status read =
+        kind == WorkbookKind::Xlsx ? readXlsxSheet(path, sheetName, rows) : readXlsSheet(path, sheetName, rows);
     if (!read) return read;
     if (rows.empty()) return Status::fail(sheetWithoutRows(path, sheetName));
     out = rows.take();

@@ -128,17 +128,23 @@ public:
         if (rec.type == biff::kMulRk) return mulRk(r, rec.data.size());
         const std::size_t row = r.u16(), column = r.u16(), xf = r.u16();
         switch (rec.type) {
-            case biff::kNumber: return number(row, column, xf, r.f64());
-            case biff::kRk: return number(row, column, xf, rkValue(r.u32()));
-            case biff::kLabelSst: return sharedString(row, column, r.u32());
+            case biff::kNumber:
+                return number(row, column, xf, r.f64());
+            case biff::kRk:
+                return number(row, column, xf, rkValue(r.u32()));
+            case biff::kLabelSst:
+                return sharedString(row, column, r.u32());
             case biff::kLabel:
-            case biff::kRString: return text(row, column, r);
+            case biff::kRString:
+                return text(row, column, r);
             case biff::kBoolErr: {
                 const std::uint8_t value = r.u8();
                 return boolErr(row, column, value, r.u8());
             }
-            case biff::kFormula: return formula(row, column, xf, r);
-            default: return;
+            case biff::kFormula:
+                return formula(row, column, xf, r);
+            default:
+                return;
         }
     }
 
@@ -146,24 +152,34 @@ private:
     // The fixed part of each cell record; a shorter one was cut or overwritten.
     static std::size_t minimumSize(std::uint16_t type) {
         switch (type) {
-            case biff::kNumber: return 14;
+            case biff::kNumber:
+                return 14;
             case biff::kRk:
-            case biff::kLabelSst: return 10;
+            case biff::kLabelSst:
+                return 10;
             case biff::kLabel:
-            case biff::kRString: return 9;
-            case biff::kBoolErr: return 8;
-            case biff::kFormula: return 20;
-            case biff::kMulRk: return 6;
-            case biff::kString: return 3;
-            default: return 0;
+            case biff::kRString:
+                return 9;
+            case biff::kBoolErr:
+                return 8;
+            case biff::kFormula:
+                return 20;
+            case biff::kMulRk:
+                return 6;
+            case biff::kString:
+                return 3;
+            default:
+                return 0;
         }
     }
 
     // A text held in the record itself rather than in the shared table.
     void text(std::size_t row, std::size_t column, BiffReader& r) {
         std::string value = r.unicodeString();
-        if (r.failed()) damage_ = cellReference(row, column) + " hücresinin metni yarıda kesilmiş";
-        else rows_.set(row, column, std::move(value));
+        if (r.failed())
+            damage_ = cellReference(row, column) + " hücresinin metni yarıda kesilmiş";
+        else
+            rows_.set(row, column, std::move(value));
     }
 
     void number(std::size_t row, std::size_t column, std::size_t xf, double value) {
@@ -226,9 +242,12 @@ Status readSheetCells(std::string_view stream, std::size_t offset, const Globals
     int depth = 1;  // a chart inside the sheet brings its own BOF ... EOF
     while (depth > 0 && walk.next(rec)) {
         if (isBlankRecord(rec)) return Status::fail(workbookDamaged(path, blankRecordAt(rec)));
-        if (rec.type == biff::kBof) ++depth;
-        else if (rec.type == biff::kEof) --depth;
-        else if (depth == 1) cells.record(rec);
+        if (rec.type == biff::kBof)
+            ++depth;
+        else if (rec.type == biff::kEof)
+            --depth;
+        else if (depth == 1)
+            cells.record(rec);
         if (!cells.damage().empty()) return Status::fail(workbookDamaged(path, cells.damage()));
     }
     if (depth > 0) return Status::fail(workbookDamaged(path, "sayfa yarıda kesilmiş"));

@@ -99,8 +99,8 @@ Status XlsxPackage::parse(const std::string& part, XmlEvents& events) const {
 }
 
 std::string resolvePartName(std::string_view fromFolder, std::string_view target) {
-    std::string joined = target.starts_with('/') ? std::string(target.substr(1))
-                                                 : std::string(fromFolder) + std::string(target);
+    std::string joined =
+        target.starts_with('/') ? std::string(target.substr(1)) : std::string(fromFolder) + std::string(target);
     std::vector<std::string> segments;
     std::size_t start = 0;
     while (start <= joined.size()) {

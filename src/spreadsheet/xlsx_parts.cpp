@@ -25,7 +25,8 @@ std::string RelationshipsPart::targetOfType(const std::string& kind) const {
 }
 
 void RelationshipsPart::start(std::string_view name, const XmlAttributes& a) {
-    if (name == "Relationship") byId[std::string(a.get("Id"))] = {std::string(a.get("Type")), std::string(a.get("Target"))};
+    if (name == "Relationship")
+        byId[std::string(a.get("Id"))] = {std::string(a.get("Type")), std::string(a.get("Target"))};
 }
 
 void WorkbookPart::start(std::string_view name, const XmlAttributes& a) {

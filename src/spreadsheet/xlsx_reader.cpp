@@ -12,7 +12,8 @@ namespace {
 // A cell reference such as "AB12" as a 0-based row and column.
 bool parseCellReference(std::string_view ref, std::size_t& row, std::size_t& column) {
     std::size_t i = 0, col = 0, r = 0;
-    for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i) col = col * 26 + static_cast<std::size_t>(ref[i] - 'A' + 1);
+    for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i)
+        col = col * 26 + static_cast<std::size_t>(ref[i] - 'A' + 1);
     const auto [ptr, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), r);
     if (i == 0 || col > 16384 || ec != std::errc() || ptr != ref.data() + ref.size() || r == 0) return false;
     row = r - 1;

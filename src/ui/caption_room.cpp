@@ -73,7 +73,8 @@ QRect CaptionRoomStyle::subControlRect(ComplexControl control, const QStyleOptio
 void CaptionRoomStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
-    if (element != CE_HeaderLabel || header == nullptr) return QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_HeaderLabel || header == nullptr)
+        return QProxyStyle::drawControl(element, option, painter, widget);
     QStyleOptionHeader inset = *header;
     const int gap = option->fontMetrics.averageCharWidth() / 2;
     inset.rect.adjust(gap, 0, -gap, 0);

@@ -66,8 +66,7 @@ void CheckableListView::showNewRows() {
     // scrolled to, it would show empty columns and look empty.
     scrollToTop();
     horizontalScrollBar()->setValue(0);
-    if (model()->rowCount() > 0)
-        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    if (model()->rowCount() > 0) selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void CheckableListView::keyPressEvent(QKeyEvent* event) {

@@ -34,7 +34,8 @@ bool ListTableModel::isRow(const QModelIndex& index) const {
 QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     if (!isRow(index)) return {};
     const auto row = static_cast<std::size_t>(index.row());
-    if (role == Qt::DisplayRole) return QString::fromStdString(list_.cell(row, static_cast<std::size_t>(index.column())));
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(list_.cell(row, static_cast<std::size_t>(index.column())));
     if (role == Qt::CheckStateRole && checkable() && index.column() == 0)
         return list_.isChecked(row) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole) return alignment(index.column());

@@ -19,11 +19,16 @@ namespace {
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Error: return QMessageBox::Critical;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::None: return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -52,9 +57,7 @@ QSize fileDialogSize(const QWidget* owner) {
 
 // QProgressBar counts in int; a list never comes near that, but a bad
 // count must not wrap around into a negative range.
-int clampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX));
-}
+int clampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
 
 }  // namespace
 
@@ -65,8 +68,8 @@ MessageAnswer QtUi::message(const std::string& text, const std::string& title, M
     const bool question = buttons == MessageButtons::YesNo;
     // A message without a title of its own (a driver's error) carries the program's name.
     QMessageBox box(qtIcon(icon), QString::fromStdString(title.empty() ? kProgramTitle : title),
-                    QString::fromStdString(text),
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_);
+                    QString::fromStdString(text), question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    owner_);
     if (question) {
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);  // closing the box is not a yes

@@ -18,9 +18,9 @@ namespace kavrel {
 ScreenStrip::ScreenStrip(const QString& heading, QWidget* parent)
     : QFrame(parent), grid_(new QGridLayout(this)), buttons_(new QHBoxLayout) {
     setObjectName(QStringLiteral("screenStrip"));
-    setStyleSheet(QStringLiteral(
-        "#screenStrip { border: 1px solid #7f9cc4; border-radius: 4px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef4fc, stop:1 #c3d5ee); }"));
+    setStyleSheet(
+        QStringLiteral("#screenStrip { border: 1px solid #7f9cc4; border-radius: 4px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef4fc, stop:1 #c3d5ee); }"));
     auto* title = new QLabel(heading, this);
     title->setObjectName(QStringLiteral("heading"));
     title->setAlignment(Qt::AlignCenter);

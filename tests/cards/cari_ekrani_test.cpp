@@ -122,7 +122,8 @@ TEST_F(CariEkraniTest, ADroppedFileOfAnotherKindOrAFolderIsRefused) {
     } cases[] = {
         {dir.write("tahsilat.xlsx", "PK"), "tahsilat.xlsx bu ekranda okunamaz; bu ekran *.txt dosyalarını okur."},
         {dir.path(), dir.path() + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
-        {dir.file("yok.txt"), dir.file("yok.txt") + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
+        {dir.file("yok.txt"),
+         dir.file("yok.txt") + " bir dosya değil ya da bulunamadı; ekrana okunacak bir dosya bırakın."},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(screen.dosyaAc(c.path)) << c.path;
@@ -208,7 +209,9 @@ TEST_F(CariEkraniTest, SaveDialogStartsInTheInvoiceXmlFolderOnceXcIsSet) {
 TEST_F(CariEkraniTest, SavingTwiceKeepsOnlyTheSecondRunsCodes) {
     ASSERT_TRUE(readFixture());
     ASSERT_TRUE(screen.kaydet(dir.file("a.xml")));
-    const std::string second = dir.write("ikinci.txt", "0100000001Birinci\r\n0100000002\xDD" "kinci\r\n");
+    const std::string second = dir.write("ikinci.txt",
+                                         "0100000001Birinci\r\n0100000002\xDD"
+                                         "kinci\r\n");
     screen.setSelectedFile(second);
     ASSERT_TRUE(screen.caridosyasikoku());
     ASSERT_TRUE(screen.kaydet(dir.file("b.xml")));

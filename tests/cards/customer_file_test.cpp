@@ -10,7 +10,9 @@ TEST(CustomerLine, FieldsAreCutByPosition) {
         std::string raw, code, title;
     };
     const Case cases[] = {
-        {"0112000345ACME GIDA, TEKEL VE T\xDD" "C.", "12000345", "ACME GIDA  TEKEL VE TİC."},
+        {"0112000345ACME GIDA, TEKEL VE T\xDD"
+         "C.",
+         "12000345", "ACME GIDA  TEKEL VE TİC."},
         {"01  1234    Bayi  ", "  1234  ", "Bayi"},
         {"", "", ""},
         {"03120", "120", ""},

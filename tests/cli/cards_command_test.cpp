@@ -73,9 +73,10 @@ TEST(CardsCommandProgram, ExitStatusesOfTheProgram) {
     EXPECT_NE(err.find("kullanım: kavrel-cli cards"), std::string::npos) << err;
     EXPECT_EQ(test::runCli(at + "cards " + quoted(dir.file("yok.txt")) + " -o " + quoted(dir.file("c.xml")), out, err),
               1);
-    EXPECT_EQ(test::runCli(at + "cards " + quoted(test::fixture("cards/musteri.txt")) + " -o " + quoted(dir.file("c.xml")),
-                           out, err),
-              0)
+    EXPECT_EQ(
+        test::runCli(at + "cards " + quoted(test::fixture("cards/musteri.txt")) + " -o " + quoted(dir.file("c.xml")),
+                     out, err),
+        0)
         << err;
     EXPECT_NE(test::readBytes(dir.file("c.xml")).find("<CODE>12000345</CODE>"), std::string::npos);
 }

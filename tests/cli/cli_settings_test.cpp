@@ -17,9 +17,8 @@ TEST(CliSettings, AnUnreadableSettingsDatabaseIsAWarningAndTheCommandRuns) {
     test::TempFolder dir;
     dir.write("data.dbs", std::string(300, 'x'));
     std::string out, err;
-    const int status = test::runCli("--dir " + quoted(dir.path()) + " cards " +
-                                        quoted(test::fixture("cards/musteri.txt")) + " --list",
-                                    out, err);
+    const int status = test::runCli(
+        "--dir " + quoted(dir.path()) + " cards " + quoted(test::fixture("cards/musteri.txt")) + " --list", out, err);
     EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(err.rfind("Uyarı: Program ayarları okunamadı", 0), 0u) << err;
     EXPECT_NE(err.find(dir.file("data.dbs")), std::string::npos) << err;
@@ -30,10 +29,10 @@ TEST(CliSettings, AnUnreadableSettingsDatabaseIsAWarningAndTheCommandRuns) {
 TEST(CliSettings, ReadableSettingsSayNothingAndAFolderWithoutThemStaysEmpty) {
     test::TempFolder dir;
     std::string out, err;
-    EXPECT_EQ(test::runCli("--dir " + quoted(dir.path()) + " cards " + quoted(test::fixture("cards/musteri.txt")) +
-                               " --list",
-                           out, err),
-              0);
+    EXPECT_EQ(
+        test::runCli("--dir " + quoted(dir.path()) + " cards " + quoted(test::fixture("cards/musteri.txt")) + " --list",
+                     out, err),
+        0);
     EXPECT_EQ(err, "");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }

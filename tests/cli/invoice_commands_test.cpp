@@ -25,12 +25,15 @@ std::vector<std::string> cells(const std::string& line) {
 }
 
 std::string withoutEInvoiceMarkers(std::string xml) {
-    for (const std::string marker : {"<EINVOICE>1</EINVOICE>", "<EDURATION_TYPE>0</EDURATION_TYPE>", "<PROFILE_ID>1</PROFILE_ID>"})
+    for (const std::string marker :
+         {"<EINVOICE>1</EINVOICE>", "<EDURATION_TYPE>0</EDURATION_TYPE>", "<PROFILE_ID>1</PROFILE_ID>"})
         for (auto at = xml.find(marker); at != std::string::npos; at = xml.find(marker)) xml.erase(at, marker.size());
     return xml;
 }
 
-std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class InvoiceCommandsTest : public testing::Test {
 protected:
@@ -57,8 +60,8 @@ protected:
 };
 
 TEST_F(InvoiceCommandsTest, WritesTheInvoiceAndCashDocuments) {
-    ASSERT_EQ(cli({"invoices", example(), "-o", output("f.xml"), "--company", "MERKEZ", "--vat-rate", "18", "--payment-plan",
-                   "P30", "--special-code", "OZ1", "--vat-into-additional-tax"}),
+    ASSERT_EQ(cli({"invoices", example(), "-o", output("f.xml"), "--company", "MERKEZ", "--vat-rate", "18",
+                   "--payment-plan", "P30", "--special-code", "OZ1", "--vat-into-additional-tax"}),
               0)
         << err;
     const std::string expected = withoutEInvoiceMarkers(test::readBytes(test::fixture("invoice/fatura-expected.xml")));
@@ -116,14 +119,15 @@ TEST_F(InvoiceCommandsTest, SelectingInvoices) {
     EXPECT_NE(err.find("Fatura Listesinden Seçim Yapılması Gerekiyor...!"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("b.xml")));
 
-    EXPECT_EQ(cli({"invoices", example(), "-o", output("c.xml"), "--company", "MERKEZ", "--invoices", "A000123,X9"}), 1);
+    EXPECT_EQ(cli({"invoices", example(), "-o", output("c.xml"), "--company", "MERKEZ", "--invoices", "A000123,X9"}),
+              1);
     EXPECT_NE(err.find("X9"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("c.xml")));
 }
 
 TEST_F(InvoiceCommandsTest, TypeChoosesPurchaseInvoices) {
-    ASSERT_EQ(cli({"invoices", example(), "-o", output("p.xml"), "--company", "MERKEZ", "--type", "20 (Alış Faturaları)"}),
-              0)
+    ASSERT_EQ(
+        cli({"invoices", example(), "-o", output("p.xml"), "--company", "MERKEZ", "--type", "20 (Alış Faturaları)"}), 0)
         << err;
     EXPECT_NE(test::readBytes(dir.file("p.xml")).find("<PURCHASE_INVOICES>\r\n"), std::string::npos);
 }

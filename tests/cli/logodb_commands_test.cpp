@@ -12,7 +12,9 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 class LogoCommandsTest : public testing::Test {
 protected:
-    int cli(const std::string& arguments) { return test::runCli("--dir " + quoted(dir.path()) + " " + arguments, out, err); }
+    int cli(const std::string& arguments) {
+        return test::runCli("--dir " + quoted(dir.path()) + " " + arguments, out, err);
+    }
     static std::string customers() { return quoted(test::fixture("cards/musteri.txt")); }
 
     test::TempFolder dir;

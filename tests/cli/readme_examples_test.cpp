@@ -36,8 +36,10 @@ std::vector<std::string> shellWords(std::string_view line) {
     char quote = 0;
     for (const char c : line) {
         if (quote != 0) {
-            if (c == quote) quote = 0;
-            else word += c;
+            if (c == quote)
+                quote = 0;
+            else
+                word += c;
         } else if (c == '\'' || c == '"') {
             quote = c;
             inWord = true;
@@ -229,9 +231,9 @@ TEST(Samples, Utf8CustomerListListsLikeTheWindows1254One) {
     const auto list = [&](const std::string& file) {
         std::ostringstream out, err;
         ProgramSettings settings;
-        EXPECT_EQ(runCli({"cards", kSamples + "/" + file, "--list"},
-                         CliContext{program.folder(), clock, out, err, settings}),
-                  0)
+        EXPECT_EQ(
+            runCli({"cards", kSamples + "/" + file, "--list"}, CliContext{program.folder(), clock, out, err, settings}),
+            0)
             << err.str();
         return out.str();
     };

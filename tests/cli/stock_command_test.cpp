@@ -33,7 +33,9 @@ protected:
 };
 
 TEST_F(StockCommandTest, WritesTheDocumentWithTheUnitSetAndTheCodesInOrder) {
-    dir.write("brmset.vyk", "\xDE\xDD\xDE" "E05\r\n");
+    dir.write("brmset.vyk",
+              "\xDE\xDD\xDE"
+              "E05\r\n");
     ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
     ASSERT_EQ(run({"stock", input, "-o", dir.file("s.xml"), "--special-code", "A-1", "--special-code", "",
                    "--special-code", "B01- Palet", "--special-code", "Ç01", "--special-code", "D&1"}),
@@ -68,8 +70,7 @@ TEST_F(StockCommandTest, ListPrintsEveryColumnInUtf8) {
 
 TEST_F(StockCommandTest, UnknownSpecialCodeStopsBeforeWriting) {
     ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
-    EXPECT_EQ(run({"stock", input, "-o", dir.file("s.xml"), "--special-code", "A-1", "--special-code", "YOK"}),
-              1);
+    EXPECT_EQ(run({"stock", input, "-o", dir.file("s.xml"), "--special-code", "A-1", "--special-code", "YOK"}), 1);
     EXPECT_NE(err.find("Özel Kod 2: \"YOK\""), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("s.xml")));
 }

@@ -9,7 +9,9 @@ namespace {
 
 TEST(Dosyakarakterseti, CopiesUtf8LinesIntoWindows1254) {
     test::TempFolder dir;
-    const std::string source = dir.write("rapor.xml", "\xEF\xBB\xBF" "Kod: ÖRNEK\nŞ’✓\r\nson");
+    const std::string source = dir.write("rapor.xml",
+                                         "\xEF\xBB\xBF"
+                                         "Kod: ÖRNEK\nŞ’✓\r\nson");
     const std::string target = dir.file("iadefatura.vyk");
     dir.write("iadefatura.vyk", "eski içerik uzun uzun uzun");
     ASSERT_TRUE(dosyakarakterseti(source, target));

@@ -60,20 +60,13 @@ TEST(ParseDottedDate, CalendarDatesOnly) {
         std::optional<std::string> date;  // as dottedDate gives it
     };
     const Case cases[] = {
-        {"07.03.2024", false, "07.03.2024"},
-        {"7.3.2024", false, "07.03.2024"},
-        {"29.02.2024", false, "29.02.2024"},
-        {"29.02.2023", false, std::nullopt},
-        {"31.04.2024", false, std::nullopt},
-        {"00.01.2024", false, std::nullopt},
-        {"01.13.2024", false, std::nullopt},
-        {"01.01.24", false, std::nullopt},
-        {"01.01.24", true, "01.01.2024"},
-        {"01.01.45", true, "01.01.1945"},
-        {"01.01.024", true, std::nullopt},
-        {"1/1/2024", false, std::nullopt},
-        {"01.01.2024 10:00", false, std::nullopt},
-        {"", false, std::nullopt},
+        {"07.03.2024", false, "07.03.2024"},       {"7.3.2024", false, "07.03.2024"},
+        {"29.02.2024", false, "29.02.2024"},       {"29.02.2023", false, std::nullopt},
+        {"31.04.2024", false, std::nullopt},       {"00.01.2024", false, std::nullopt},
+        {"01.13.2024", false, std::nullopt},       {"01.01.24", false, std::nullopt},
+        {"01.01.24", true, "01.01.2024"},          {"01.01.45", true, "01.01.1945"},
+        {"01.01.024", true, std::nullopt},         {"1/1/2024", false, std::nullopt},
+        {"01.01.2024 10:00", false, std::nullopt}, {"", false, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto date = parseDottedDate(c.text, c.twoDigitYears);

@@ -143,7 +143,7 @@ template <typename T>
 std::optional<T> parse(std::string_view text) {
     const auto plain = normalise(text);
     if (!plain) return std::nullopt;
-    T value {};
+    T value{};
     const char* end = plain->data() + plain->size();
     const auto [ptr, ec] = std::from_chars(plain->data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;

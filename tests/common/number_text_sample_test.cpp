@@ -65,20 +65,26 @@ double sampleValue(std::mt19937_64& random) {
     const double sign = (r & 1) != 0 ? -1.0 : 1.0;
     const auto small = static_cast<double>((r >> 8) % 10000000);
     switch ((r >> 1) % 8) {
-    case 0: return sign * small / 100;
-    case 1: return sign * small / 1000;
-    case 2: return sign * (small + 0.5) / 100;  // halves of a cent
-    case 3: return small / 100 * static_cast<double>((r >> 40) % 500) / 10;
-    case 4: return sign * small / 100 / 1.18;
-    case 5: return sign * small / 10000 * 18 / 100;
-    case 6: {  // any magnitude from 1e-12 to 1e15
-        const double exponent = static_cast<double>((r >> 8) % 2700) / 100 - 12;
-        return sign * std::pow(10.0, exponent);
-    }
-    default: {  // any finite double
-        const double any = std::bit_cast<double>(random());
-        return std::isfinite(any) ? any : sign * small;
-    }
+        case 0:
+            return sign * small / 100;
+        case 1:
+            return sign * small / 1000;
+        case 2:
+            return sign * (small + 0.5) / 100;  // halves of a cent
+        case 3:
+            return small / 100 * static_cast<double>((r >> 40) % 500) / 10;
+        case 4:
+            return sign * small / 100 / 1.18;
+        case 5:
+            return sign * small / 10000 * 18 / 100;
+        case 6: {  // any magnitude from 1e-12 to 1e15
+            const double exponent = static_cast<double>((r >> 8) % 2700) / 100 - 12;
+            return sign * std::pow(10.0, exponent);
+        }
+        default: {  // any finite double
+            const double any = std::bit_cast<double>(random());
+            return std::isfinite(any) ? any : sign * small;
+        }
     }
 }
 

@@ -36,8 +36,7 @@ TEST(FormatNumber, Patterns) {
         {1234567, "000000", "1234567"},
         {41, "0000000000", "0000000041"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(FormatNumber, SingleRoundsOnItsSevenDigits) {
@@ -72,12 +71,8 @@ TEST(ShortText, SinglePrecision) {
         const char* text;
     };
     const Case cases[] = {
-        {4.8f * 10.0f, "48"},
-        {4.8f * 3.0f, "14,4"},
-        {1.0f / 3.0f, "0,3333333"},
-        {0.1f * 3.0f, "0,3"},
-        {29.5f, "29,5"},
-        {12.99f * 24.0f, "311,76"},
+        {4.8f * 10.0f, "48"}, {4.8f * 3.0f, "14,4"}, {1.0f / 3.0f, "0,3333333"},
+        {0.1f * 3.0f, "0,3"}, {29.5f, "29,5"},       {12.99f * 24.0f, "311,76"},
     };
     for (const auto& c : cases) EXPECT_EQ(shortText(c.value), c.text) << c.value;
 }
@@ -93,21 +88,10 @@ TEST(ParseNumber, TurkishSeparators) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.234,56", 1234.56},
-        {"12,5", 12.5},
-        {" 41 ", 41.0},
-        {"-3,5", -3.5},
-        {"+2", 2.0},
-        {",5", 0.5},
-        {"0012,50", 12.5},
-        {"1.234.567", 1234567.0},
-        {"", std::nullopt},
-        {"  ", std::nullopt},
-        {"abc", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {"12a", std::nullopt},
-        {"-", std::nullopt},
-        {"1e5", std::nullopt},
+        {"1.234,56", 1234.56}, {"12,5", 12.5},       {" 41 ", 41.0},        {"-3,5", -3.5},
+        {"+2", 2.0},           {",5", 0.5},          {"0012,50", 12.5},     {"1.234.567", 1234567.0},
+        {"", std::nullopt},    {"  ", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+        {"12a", std::nullopt}, {"-", std::nullopt},  {"1e5", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << c.text;
 }

@@ -23,12 +23,20 @@ TEST(EncodeStateText, QuestionMarkForWhatWindows1254CannotHold) {
 }
 
 TEST(XmlValue, EscapesMarkupAndDropsForbiddenCharacters) {
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     const Case cases[] = {
         {"A&B <C> D", "A&amp;B &lt;C&gt; D"},
         {"tab\tline\r\nend", "tab\tline\r\nend"},
-        {std::string("a\x01" "b\x1F" "c", 5), "abc"},
-        {"\xEF\xBF\xBE" "x", "x"},  // U+FFFE
+        {std::string("a\x01"
+                     "b\x1F"
+                     "c",
+                     5),
+         "abc"},
+        {"\xEF\xBF\xBE"
+         "x",
+         "x"},  // U+FFFE
         {"Şeker \"1\" 'a'", "Şeker \"1\" 'a'"},
     };
     for (const auto& c : cases) EXPECT_EQ(xmlValue(c.in), c.out) << c.in;
@@ -54,7 +62,8 @@ TEST(TextEncoding, TwoByteCharactersAsTheConverterGivesThem) {
         std::size_t inLeft = 2, outLeft = sizeof out;
         const bool held = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
         iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        const std::string expected = held ? std::string(out, 1) : "&#" + std::to_string(static_cast<unsigned>(cp)) + ";";
+        const std::string expected =
+            held ? std::string(out, 1) : "&#" + std::to_string(static_cast<unsigned>(cp)) + ";";
         EXPECT_EQ(encodeXmlDocument(utf8), expected) << std::hex << static_cast<unsigned>(cp);
         EXPECT_EQ(encodeXmlDocument("a" + utf8 + "\xC4\xB1" + utf8 + "b"), "a" + expected + "\xFD" + expected + "b")
             << std::hex << static_cast<unsigned>(cp);

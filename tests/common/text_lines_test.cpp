@@ -53,13 +53,24 @@ TEST(ReadTextAs1254, TheWholeFileDecidesWhetherItIsUtf8) {
         {"Windows signs", "\xE2\x82\xAC\xE2\x80\x99", "\x80\x92"},
         {"undefined byte kept", "\xC2\x81\xC3\x96", "\x81\xD6"},
         {"ASCII stays", "ABC 12\r\n", "ABC 12\r\n"},
-        {"mark dropped", "\xEF\xBB\xBF" "ABC\r\n", "ABC\r\n"},
+        {"mark dropped",
+         "\xEF\xBB\xBF"
+         "ABC\r\n",
+         "ABC\r\n"},
         {"marked UTF-8", "\xEF\xBB\xBF\xC3\x96", "\xD6"},
         // UTF-8 on one line, Windows-1254 on the next: the file is not UTF-8.
         {"mixed is Windows-1254", "\xC3\x96Z\r\n\xD6Z\r\n", "\xC3\x96Z\r\n\xD6Z\r\n"},
         {"page breaks are text", "A\fB\x1A\tC\r\n", "A\fB\x1A\tC\r\n"},
-        {"a few stray controls", "A\x1B" "BCDE\r\n", "A\x1B" "BCDE\r\n"},
-        {"half of it controls", "\x01\x02\x03\x7F" "AB\r\n", "\x01\x02\x03\x7F" "AB\r\n"},
+        {"a few stray controls",
+         "A\x1B"
+         "BCDE\r\n",
+         "A\x1B"
+         "BCDE\r\n"},
+        {"half of it controls",
+         "\x01\x02\x03\x7F"
+         "AB\r\n",
+         "\x01\x02\x03\x7F"
+         "AB\r\n"},
         {"empty", "", ""},
     };
     test::TempFolder dir;
@@ -77,10 +88,16 @@ TEST(ReadTextAs1254, RefusedFilesNamePathAndPlace) {
     };
     const Case cases[] = {
         {std::string("AB\0CD\r\n", 8), "Dosya bir metin dosyası değil: {} (NUL karakteri içeriyor)"},
-        {"\x01\x02\x03\x04\x7F" "AB\r\n", "Dosya bir metin dosyası değil: {} (karakterlerinin çoğu denetim karakteri)"},
-        {"AB\r\n\xC3\x96Z\xC5\x82\r\n", "Dosyadaki \"\xC5\x82\" karakteri Windows-1254 kod sayfasında yok: {}, satır 2, sütun 3"},
-        {"A\rB\nC\xE4\xB8\xAD", "Dosyadaki \"\xE4\xB8\xAD\" karakteri Windows-1254 kod sayfasında yok: {}, satır 3, sütun 2"},
-        {"\xEF\xBB\xBF" "A\r\n\xC3\x96\xD6", "Dosya UTF-8 olarak işaretli, ama geçerli UTF-8 değil: {}, satır 2, sütun 2"},
+        {"\x01\x02\x03\x04\x7F"
+         "AB\r\n",
+         "Dosya bir metin dosyası değil: {} (karakterlerinin çoğu denetim karakteri)"},
+        {"AB\r\n\xC3\x96Z\xC5\x82\r\n",
+         "Dosyadaki \"\xC5\x82\" karakteri Windows-1254 kod sayfasında yok: {}, satır 2, sütun 3"},
+        {"A\rB\nC\xE4\xB8\xAD",
+         "Dosyadaki \"\xE4\xB8\xAD\" karakteri Windows-1254 kod sayfasında yok: {}, satır 3, sütun 2"},
+        {"\xEF\xBB\xBF"
+         "A\r\n\xC3\x96\xD6",
+         "Dosya UTF-8 olarak işaretli, ama geçerli UTF-8 değil: {}, satır 2, sütun 2"},
     };
     test::TempFolder dir;
     for (const auto& c : cases) {

@@ -22,14 +22,16 @@ TEST(XmlDocumentWriter, RecordArrayStyleWithW1) {
     test::TempFolder dir;
     EXPECT_EQ(writeDocument(dir.file("a.xml"), DocumentStyle::RecordArray, WriteForm::W1),
               "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<X>\r\n"
-              "<R>\xDE" "1</R>\r\n<R>&#8364;2</R>\r\n\r\n</X>\r\n\r\n");
+              "<R>\xDE"
+              "1</R>\r\n<R>&#8364;2</R>\r\n\r\n</X>\r\n\r\n");
 }
 
 TEST(XmlDocumentWriter, RunningTextStyleWithW2) {
     test::TempFolder dir;
     EXPECT_EQ(writeDocument(dir.file("b.xml"), DocumentStyle::RunningText, WriteForm::W2),
               "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<X>\r\n"
-              "\r\n<R>\xDE" "1</R>\r\n<R>&#8364;2</R>\r\n</X>\r\n");
+              "\r\n<R>\xDE"
+              "1</R>\r\n<R>&#8364;2</R>\r\n</X>\r\n");
 }
 
 TEST(XmlDocumentWriter, BlankSeparatedStyleWithW1) {

@@ -17,9 +17,9 @@ public:
     CliProcess& operator=(const CliProcess&) = delete;
 
     pid_t pid() const { return pid_; }
-    void wait();                         // until it ends
-    bool exitedWith(int status) const;   // ended normally with this status
-    bool killed() const;                 // ended by SIGKILL
+    void wait();                        // until it ends
+    bool exitedWith(int status) const;  // ended normally with this status
+    bool killed() const;                // ended by SIGKILL
     std::string out() const;
     std::string err() const;
 

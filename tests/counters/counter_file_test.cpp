@@ -29,23 +29,34 @@ struct Case {
 
 const char* damageName(Damage d) {
     switch (d) {
-        case Damage::Empty: return "empty";
-        case Damage::Blanks: return "blanks";
-        case Damage::NotANumber: return "not-a-number";
-        case Damage::Largest: return "largest";
-        case Damage::Directory: return "directory";
-        case Damage::NoReadPermission: return "no-read-permission";
+        case Damage::Empty:
+            return "empty";
+        case Damage::Blanks:
+            return "blanks";
+        case Damage::NotANumber:
+            return "not-a-number";
+        case Damage::Largest:
+            return "largest";
+        case Damage::Directory:
+            return "directory";
+        case Damage::NoReadPermission:
+            return "no-read-permission";
     }
     return "";
 }
 
 const char* damagedBytes(Damage d) {
     switch (d) {
-        case Damage::Empty: return "";
-        case Damage::Blanks: return "  \r\n\r\n";
-        case Damage::NotANumber: return "5000a\r\n";
-        case Damage::Largest: return " 9223372036854775807 \r\n";
-        default: return " 5000 \r\n";
+        case Damage::Empty:
+            return "";
+        case Damage::Blanks:
+            return "  \r\n\r\n";
+        case Damage::NotANumber:
+            return "5000a\r\n";
+        case Damage::Largest:
+            return " 9223372036854775807 \r\n";
+        default:
+            return " 5000 \r\n";
     }
 }
 

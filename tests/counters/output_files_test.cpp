@@ -144,7 +144,8 @@ TEST_F(BatchOutputs, ListingNeedsOnlyReadAccessToTheProgramFolder) {
     makeReadOnly(dir);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         EXPECT_EQ(test::runCliUnprivileged("--dir " + quoted(dir.path()) + " " + commands[i], out, err), 0)
-            << commands[i] << "\n" << err;
+            << commands[i] << "\n"
+            << err;
         EXPECT_EQ(out, expected[i]) << commands[i];
         EXPECT_EQ(err.find("okunamadı"), std::string::npos) << err;
         EXPECT_EQ(err.find("yazılamadı"), std::string::npos) << err;
@@ -159,9 +160,9 @@ TEST_F(BatchOutputs, ASaveInAProgramFolderThatCannotBeWrittenWritesNothing) {
     ::chmod(outputs.path().c_str(), 0777);
     makeReadOnly(dir);
     EXPECT_EQ(test::runCliUnprivileged("--dir " + quoted(dir.path()) + " collections " +
-                                  quoted(test::fixture("vouchers/tahsilat.xls")) + " --sheet Tahsilat -o " +
-                                  quoted(outputs.file("kasa.xml")),
-                              out, err),
+                                           quoted(test::fixture("vouchers/tahsilat.xls")) + " --sheet Tahsilat -o " +
+                                           quoted(outputs.file("kasa.xml")),
+                                       out, err),
               1)
         << err;
     EXPECT_NE(err.find("Hiçbir şey yazılmadı"), std::string::npos) << err;

@@ -58,7 +58,7 @@ std::string distributorFile(const test::TempFolder& dir, const std::string& run)
     using test::BifHeader;
     using test::BifProduct;
     return dir.write(run + ".bif", test::bifFile({BifHeader{.number = run + "A"}.line(), BifProduct{}.line(),
-                                                 BifHeader{.number = run + "B"}.line(), BifProduct{}.line()}));
+                                                  BifHeader{.number = run + "B"}.line(), BifProduct{}.line()}));
 }
 
 constexpr const char* kCashNumbers = "KN([0-9]{6,})";

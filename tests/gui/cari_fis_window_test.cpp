@@ -92,8 +92,8 @@ private slots:
         QVERIFY(!storeSheetName(w)->icon().isNull());
         QVERIFY(!storeSheetName(w)->isEnabled());
 
-        const QStringList headers = {"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR", "İŞLEM NO", "KASA İŞLEM NO",
-                                     "KASA KODU"};
+        const QStringList headers = {"SIRA",  "TARİH",    "CARİ KODU",     "UNVANI",
+                                     "TUTAR", "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"};
         QAbstractItemModel* model = listView(w)->model();
         QCOMPARE(model->columnCount(), headers.size());
         for (int c = 0; c < headers.size(); ++c) QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), headers[c]);
@@ -130,8 +130,8 @@ private slots:
 
         QAbstractItemModel* model = listView(w)->model();
         QCOMPARE(model->rowCount(), 3);
-        const QStringList first = {"1", "09.05.2024", "120.01.001", "Kayseri Bayi", "1250,5000", "NT000042",
-                                   "KN000042", "K01"};
+        const QStringList first = {"1",         "09.05.2024", "120.01.001", "Kayseri Bayi",
+                                   "1250,5000", "NT000042",   "KN000042",   "K01"};
         for (int c = 0; c < first.size(); ++c) QCOMPARE(model->index(0, c).data().toString(), first[c]);
         QCOMPARE(model->index(2, 3).data().toString(), QStringLiteral("ÖZTÜRK ŞEKERCİLİK"));
         QCOMPARE(model->index(2, 6).data().toString(), QStringLiteral("KN000044"));

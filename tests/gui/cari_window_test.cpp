@@ -25,8 +25,12 @@ class CariWindowTest : public QObject {
 private:
     test::ScreenTestBed bed;
 
-    static QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
-    static QAbstractItemModel* rows(QWidget& w) { return w.findChild<CheckableListView*>(QStringLiteral("l1"))->model(); }
+    static QPushButton* button(QWidget& w, const char* name) {
+        return w.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QAbstractItemModel* rows(QWidget& w) {
+        return w.findChild<CheckableListView*>(QStringLiteral("l1"))->model();
+    }
     static QString rowCountPanel(QWidget& w) { return w.findChild<QLabel*>(QStringLiteral("rowCount"))->text(); }
 
     void readFixture(CariWindow& w) {
@@ -47,9 +51,11 @@ private slots:
         QVERIFY(w.findChild<QWidget*>(QStringLiteral("chameleonButton4")) != nullptr);
         QCOMPARE(w.findChild<QGroupBox*>()->title(), QStringLiteral("Cari Kart Listesi"));
 
-        const QStringList headers = {"Cari Kodu", "Ünvanı", "Data Referans", "Çalışma Dönemi", "Vergi Dairesi",
-                                     "Vergi No", "Lisans Numarası", "İşyeri Tipi", "Grup", "Sınıf", "Durum",
-                                     "Çeşit", "Şehir", "İlçe", "Fiyat Listesi Tipi", "Ödeme Şekli", "Vade Şekli"};
+        const QStringList headers = {
+            "Cari Kodu",   "Ünvanı",          "Data Referans", "Çalışma Dönemi", "Vergi Dairesi",
+            "Vergi No",    "Lisans Numarası", "İşyeri Tipi",   "Grup",           "Sınıf",
+            "Durum",       "Çeşit",           "Şehir",         "İlçe",           "Fiyat Listesi Tipi",
+            "Ödeme Şekli", "Vade Şekli"};
         QAbstractItemModel* model = rows(w);
         QCOMPARE(model->columnCount(), headers.size());
         for (int c = 0; c < headers.size(); ++c) QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), headers[c]);
@@ -147,7 +153,8 @@ private slots:
 
     void aNewReadShowsTheListFromItsFirstRowAndColumn() {
         std::string lines;
-        for (int i = 0; i < 300; ++i) lines += "01" + std::to_string(10000000 + i) + "MUSTERI " + std::to_string(i) + "\r\n";
+        for (int i = 0; i < 300; ++i)
+            lines += "01" + std::to_string(10000000 + i) + "MUSTERI " + std::to_string(i) + "\r\n";
         const std::string many = bed.dir.write("cok.txt", lines);
         CariWindow w(bed.context());
         w.resize(700, 500);
@@ -185,7 +192,8 @@ private slots:
         // A file of another kind is refused by the model, which says why; the list stays.
         const std::string book = bed.dir.write("tahsilat.xlsx", "PK");
         QVERIFY(test::dropFiles(w, {QUrl::fromLocalFile(QString::fromStdString(book))}));
-        QCOMPARE(bed.ui.lastMessage().text, std::string("tahsilat.xlsx bu ekranda okunamaz; bu ekran *.txt dosyalarını okur."));
+        QCOMPARE(bed.ui.lastMessage().text,
+                 std::string("tahsilat.xlsx bu ekranda okunamaz; bu ekran *.txt dosyalarını okur."));
         QCOMPARE(rows(w)->rowCount(), 6);
 
         // The open dialog then starts in the dropped file's folder.

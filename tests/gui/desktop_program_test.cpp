@@ -14,9 +14,7 @@ using namespace kavrel;
 
 namespace {
 
-QString lockPath(const test::TempFolder& dir) {
-    return QString::fromStdString(dir.file(SingleInstance::kLockName));
-}
+QString lockPath(const test::TempFolder& dir) { return QString::fromStdString(dir.file(SingleInstance::kLockName)); }
 
 std::unique_ptr<QProcess> startProgram(const test::TempFolder& dir) {
     auto program = std::make_unique<QProcess>();
@@ -48,7 +46,8 @@ private slots:
     void aProgramFolderThatDoesNotExistIsRefused() {
         test::TempFolder dir;
         QProcess program;
-        program.start(QStringLiteral(KAVREL_DESKTOP), {QStringLiteral("--dir"), QString::fromStdString(dir.file("yok"))});
+        program.start(QStringLiteral(KAVREL_DESKTOP),
+                      {QStringLiteral("--dir"), QString::fromStdString(dir.file("yok"))});
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(program.readAllStandardError().contains(QByteArray::fromStdString(dir.file("yok"))));

@@ -131,10 +131,9 @@ private slots:
                                                            {"Check1", "Tarih Aralığı Belirle"},
                                                            {"Check2", "Tümünü Seç"}};
         for (const auto& [name, caption] : checks) QCOMPARE(child<QCheckBox>(w, name)->text(), caption);
-        const QList<QPair<const char*, QString>> labelled = {{"c3", "Firma Seçimi:"},   {"c1", "Kdv Oranı:"},
-                                                             {"c5", "Ödeme Plan Kodu:"}, {"c4", "Fatura Özel Kodu:"},
-                                                             {"kdyaz", "Gen.Kdv:"},      {"d1", "İlk Tarih"},
-                                                             {"d2", "Son Tarih"},        {"crara", "Cari Unvanı:"}};
+        const QList<QPair<const char*, QString>> labelled = {
+            {"c3", "Firma Seçimi:"}, {"c1", "Kdv Oranı:"}, {"c5", "Ödeme Plan Kodu:"}, {"c4", "Fatura Özel Kodu:"},
+            {"kdyaz", "Gen.Kdv:"},   {"d1", "İlk Tarih"},  {"d2", "Son Tarih"},        {"crara", "Cari Unvanı:"}};
         for (const auto& [name, caption] : labelled) {
             QString found;
             for (auto* label : w.findChildren<QLabel*>())
@@ -174,8 +173,9 @@ private slots:
         QCOMPARE(menu->title(), QStringLiteral("secim"));
         QStringList entries;
         for (QAction* entry : menu->actions()) entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-        QCOMPARE(entries, QStringList({"Tümünü Seç", "E-Fatura Olanlar", "E-Fatura Olmayanlar", "Tüm Seçimi Kaldır", "-",
-                                       "E-Fatura Olanları Göster", "E-Fatura Olmayanları Göster", "Tümünü Göster"}));
+        QCOMPARE(entries,
+                 QStringList({"Tümünü Seç", "E-Fatura Olanlar", "E-Fatura Olmayanlar", "Tüm Seçimi Kaldır", "-",
+                              "E-Fatura Olanları Göster", "E-Fatura Olmayanları Göster", "Tümünü Göster"}));
         QTest::mouseClick(button(w, "lvButtons_H2"), Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
         menu->close();
@@ -238,7 +238,8 @@ private slots:
         QCOMPARE(dialog.request.title, std::string("Fatura Dosyası Seçin"));
         QCOMPARE(dialog.request.proposedName, std::string("iade-07.03.2024.xml"));
         QCOMPARE(saved("fatura.xml"), test::readBytes(test::fixture("invoice/fatura-expected.xml")));
-        QCOMPARE(saved("fatura-KASANAKIT.xml"), test::readBytes(test::fixture("invoice/fatura-expected-KASANAKIT.xml")));
+        QCOMPARE(saved("fatura-KASANAKIT.xml"),
+                 test::readBytes(test::fixture("invoice/fatura-expected-KASANAKIT.xml")));
         QCOMPARE(saved("kasacariislemno.vyk"), std::string(" 44 \r\n"));
     }
 

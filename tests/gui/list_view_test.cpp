@@ -148,7 +148,6 @@ private slots:
         QVERIFY(view.columnWidth(2) < 2 * fitted);
         QVERIFY(view.columnWidth(2) > titleWidth);
     }
-
 };
 
 QTEST_MAIN(ListViewTest)

@@ -37,7 +37,8 @@ ScreenRegistry programScreensAnd(const QStringList& placeholders) {
     ScreenRegistry screens;
     registerScreens(screens);
     for (const QString& name : placeholders)
-        screens.add(name.toStdString(), [name](const ScreenContext&, QWidget* parent) { return placeholderScreen(name, parent); });
+        screens.add(name.toStdString(),
+                    [name](const ScreenContext&, QWidget* parent) { return placeholderScreen(name, parent); });
     return screens;
 }
 
@@ -111,14 +112,26 @@ private slots:
     void onlyEntriesWithAScreenAreEnabled() {
         {
             MainWindow w(bed.context(), programScreensAnd({}));
-            QCOMPARE(enabledEntries(w),
-                     QStringList({"Cari Hesap Aktarım   ", "Cari Hesap Fiş Aktarım     ", "Fatura Aktarım     ",
-                                  "Stok Kart Aktarımı   ", "Ürün Bayi Fiyat Eşleştirmesi", "Dosya Konumları   ",
-                                  "Firma Tanımlaması", "Muhasebe Hesap Kodları     ", "Ödeme Plan Kodu   ",
-                                  "Birim Setleri", "Stok Statü Kayıtları", "Personel Kayıtları     ",
-                                  "Banka Hesap Kodu    ", "Stok Birim Seti Kodu     ", "Kdv Muafiyet Yazısı",
-                                  "Kasa Kodu", "Fatura Özel Kodları", "Stok özel kodları", "Sql Server Bağlantı",
-                                  "Hakkında     "}));
+            QCOMPARE(enabledEntries(w), QStringList({"Cari Hesap Aktarım   ",
+                                                     "Cari Hesap Fiş Aktarım     ",
+                                                     "Fatura Aktarım     ",
+                                                     "Stok Kart Aktarımı   ",
+                                                     "Ürün Bayi Fiyat Eşleştirmesi",
+                                                     "Dosya Konumları   ",
+                                                     "Firma Tanımlaması",
+                                                     "Muhasebe Hesap Kodları     ",
+                                                     "Ödeme Plan Kodu   ",
+                                                     "Birim Setleri",
+                                                     "Stok Statü Kayıtları",
+                                                     "Personel Kayıtları     ",
+                                                     "Banka Hesap Kodu    ",
+                                                     "Stok Birim Seti Kodu     ",
+                                                     "Kdv Muafiyet Yazısı",
+                                                     "Kasa Kodu",
+                                                     "Fatura Özel Kodları",
+                                                     "Stok özel kodları",
+                                                     "Sql Server Bağlantı",
+                                                     "Hakkında     "}));
             QVERIFY(action(w, "chameleonButton5")->isEnabled());
             QVERIFY(action(w, "lvButtons_H1")->isEnabled());
         }
@@ -152,9 +165,15 @@ private slots:
         QTest::addColumn<QString>("openButton");
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("rows");
-        QTest::newRow("cards") << "crtrans" << "chameleonButton5" << "cards/musteri.txt" << 6;
-        QTest::newRow("vouchers") << "crtfisrans" << "buton1" << "vouchers/tahsilat.xlsx" << 3;
-        QTest::newRow("stock") << "stkkart" << "chameleonButton5" << "stock/stok.txt" << 8;
+        QTest::newRow("cards") << "crtrans"
+                               << "chameleonButton5"
+                               << "cards/musteri.txt" << 6;
+        QTest::newRow("vouchers") << "crtfisrans"
+                                  << "buton1"
+                                  << "vouchers/tahsilat.xlsx" << 3;
+        QTest::newRow("stock") << "stkkart"
+                               << "chameleonButton5"
+                               << "stock/stok.txt" << 8;
     }
 
     void reopeningAChildScreenBringsTheSameOneBackWithItsList() {
@@ -164,7 +183,8 @@ private slots:
         QFETCH(int, rows);
         const test::TempFolder dir;
         dir.write("exelsayfano.vyk", "Tahsilat\r\n");  // the collection workbook's sheet
-        MainWindow w({bed.clock, dir.folder(), bed.settings, test::forwardingTo(bed.ui)}, programScreensAnd({"ftrans"}));
+        MainWindow w({bed.clock, dir.folder(), bed.settings, test::forwardingTo(bed.ui)},
+                     programScreensAnd({"ftrans"}));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         action(w, entry.toUtf8().constData())->trigger();

@@ -19,7 +19,9 @@ struct StartedProgram {
         window.readProgramSettings();
     }
 
-    ScreenContext context(const test::TempFolder& dir) { return {clock, dir.folder(), settings, test::forwardingTo(ui)}; }
+    ScreenContext context(const test::TempFolder& dir) {
+        return {clock, dir.folder(), settings, test::forwardingTo(ui)};
+    }
     static ScreenRegistry screens() {
         ScreenRegistry registry;
         registerScreens(registry);
@@ -34,7 +36,8 @@ struct StartedProgram {
 
 // Reads the customer list on the card screen and asks to save it; the
 // requests of the open and the save dialog.
-std::pair<FileDialogRequest, FileDialogRequest> cardScreenDialogs(StartedProgram& program, const test::TempFolder& dir) {
+std::pair<FileDialogRequest, FileDialogRequest> cardScreenDialogs(StartedProgram& program,
+                                                                  const test::TempFolder& dir) {
     QWidget* screen = program.window.openScreen("crtrans");
     if (screen == nullptr) return {};
     program.ui.fileAnswers.push_back(test::fixture("cards/musteri.txt"));
@@ -53,8 +56,8 @@ class ProgramStartTest : public QObject {
 private slots:
     void theFoldersOfDataDbsReachTheCardScreen() {
         test::TempFolder dir;
-        QVERIFY(updateFileLocations(dir.folder(), {"/gelen/cari", "/gelen/stok", "/gelen/fatura", "/xml/cari",
-                                                   "/xml/stok", "/xml/fatura"}));
+        QVERIFY(updateFileLocations(
+            dir.folder(), {"/gelen/cari", "/gelen/stok", "/gelen/fatura", "/xml/cari", "/xml/stok", "/xml/fatura"}));
         StartedProgram program(dir);
         QVERIFY(program.ui.messages.empty());
         QCOMPARE(program.settings.locations.ec, std::string("/gelen/cari"));

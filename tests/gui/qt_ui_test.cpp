@@ -30,11 +30,16 @@ private slots:
     void fileFiltersTakeQtsForm_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("xml") << "Xml Dosyaları (xml)|*.xml" << "Xml Dosyaları (xml) (*.xml)";
-        QTest::newRow("two patterns") << "Excel Dosyaları|*.xls;*.xlsx" << "Excel Dosyaları (*.xls *.xlsx)";
-        QTest::newRow("two filters") << "Text (txt)|*.txt|Tümü|*.*" << "Text (txt) (*.txt);;Tümü (*.*)";
-        QTest::newRow("no patterns") << "Tümü" << "Tümü (*)";
-        QTest::newRow("empty") << "" << "*";
+        QTest::newRow("xml") << "Xml Dosyaları (xml)|*.xml"
+                             << "Xml Dosyaları (xml) (*.xml)";
+        QTest::newRow("two patterns") << "Excel Dosyaları|*.xls;*.xlsx"
+                                      << "Excel Dosyaları (*.xls *.xlsx)";
+        QTest::newRow("two filters") << "Text (txt)|*.txt|Tümü|*.*"
+                                     << "Text (txt) (*.txt);;Tümü (*.*)";
+        QTest::newRow("no patterns") << "Tümü"
+                                     << "Tümü (*)";
+        QTest::newRow("empty") << ""
+                               << "*";
     }
 
     void fileFiltersTakeQtsForm() {
@@ -142,7 +147,8 @@ private slots:
             QHeaderView* header = list != nullptr && list->isVisible() ? list->header() : nullptr;
             everyColumnShown = header != nullptr && header->count() >= 4;
             for (int c = 0; everyColumnShown && c < header->count(); ++c) {
-                everyColumnShown = header->sectionViewportPosition(c) + header->sectionSize(c) <= list->viewport()->width();
+                everyColumnShown =
+                    header->sectionViewportPosition(c) + header->sectionSize(c) <= list->viewport()->width();
                 // Sizes, types and dates as wide as their texts, not elided; the names take the rest.
                 const auto fit = c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents;
                 everyColumnShown = everyColumnShown && header->sectionResizeMode(c) == fit;
@@ -164,7 +170,8 @@ private slots:
             proposed = files->selectedFiles().value(0);
             files->reject();
         });
-        const auto cancelled = ui.saveFile({"Cari Xml Dosyası Kaydet", "Xml Dosyaları (xml)|*.xml", dir.path(), "cari.xml"});
+        const auto cancelled =
+            ui.saveFile({"Cari Xml Dosyası Kaydet", "Xml Dosyaları (xml)|*.xml", dir.path(), "cari.xml"});
         QVERIFY(!cancelled.has_value());
         QCOMPARE(proposed, QString::fromStdString(dir.file("cari.xml")));
     }

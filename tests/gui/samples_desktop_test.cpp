@@ -75,12 +75,16 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("firstRowCell");
-        QTest::newRow("customer cards") << "crtrans" << "chameleonButton5" << "musteri-utf8.txt" << 8 << 1
-                                        << "ÖZTÜRK GIDA  TEKEL VE TİC. LTD. ŞTİ.";
-        QTest::newRow("material cards") << "stkkart" << "chameleonButton5" << "stok.txt" << 8 << 2
-                                        << "ÇİKOLATALI GOFRET 40 GR";
+        QTest::newRow("customer cards") << "crtrans"
+                                        << "chameleonButton5"
+                                        << "musteri-utf8.txt" << 8 << 1 << "ÖZTÜRK GIDA  TEKEL VE TİC. LTD. ŞTİ.";
+        QTest::newRow("material cards") << "stkkart"
+                                        << "chameleonButton5"
+                                        << "stok.txt" << 8 << 2 << "ÇİKOLATALI GOFRET 40 GR";
         // The cash-register code comes from kasa.vyk, the sheet from exelsayfano.vyk.
-        QTest::newRow("collections") << "crtfisrans" << "buton1" << "tahsilat.xlsx" << 6 << 7 << "K01";
+        QTest::newRow("collections") << "crtfisrans"
+                                     << "buton1"
+                                     << "tahsilat.xlsx" << 6 << 7 << "K01";
     }
 
     void childScreensReadTheirSamples() {

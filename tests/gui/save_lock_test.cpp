@@ -68,8 +68,8 @@ private:
     std::string cliSave(const std::string& output, std::string& err) {
         std::string out;
         const int status = test::runCli("--dir " + quoted(dir().path()) + " collections " +
-                                            quoted(test::fixture("vouchers/tahsilat.xls")) +
-                                            " --sheet Tahsilat -o " + quoted(dir().file(output)),
+                                            quoted(test::fixture("vouchers/tahsilat.xls")) + " --sheet Tahsilat -o " +
+                                            quoted(dir().file(output)),
                                         out, err);
         return std::to_string(status);
     }

@@ -89,8 +89,9 @@ private slots:
                                                             {"chameleonButton8", "Kapat"}};
         for (const auto& [name, caption] : buttons) QCOMPARE(button(w, name)->text(), caption);
         QCOMPARE(child<QCheckBox>(w, "Check1")->text(), QStringLiteral("Şifreyi Göster"));
-        QCOMPARE(child<QLabel>(w, "instanceNote")->text(),
-                 QStringLiteral("SUNUCU\\ÖRNEK biçimindeki bir sunucuya FreeTDS ile bağlanmak yaklaşık 16 saniye sürer"));
+        QCOMPARE(
+            child<QLabel>(w, "instanceNote")->text(),
+            QStringLiteral("SUNUCU\\ÖRNEK biçimindeki bir sunucuya FreeTDS ile bağlanmak yaklaşık 16 saniye sürer"));
         QCOMPARE(text(w, "Text2"), QStringLiteral("sa"));
         QCOMPARE(child<QLabel>(w, "Label6")->text(), QString());
         QVERIFY(!button(w, "chameleonButton2")->isEnabled());

@@ -24,8 +24,12 @@ class StokWindowTest : public QObject {
 private:
     std::unique_ptr<test::ScreenTestBed> bed;
 
-    static QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
-    static QAbstractItemModel* rows(QWidget& w) { return w.findChild<CheckableListView*>(QStringLiteral("l1"))->model(); }
+    static QPushButton* button(QWidget& w, const char* name) {
+        return w.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QAbstractItemModel* rows(QWidget& w) {
+        return w.findChild<CheckableListView*>(QStringLiteral("l1"))->model();
+    }
     static QString rowCountPanel(QWidget& w) { return w.findChild<QLabel*>(QStringLiteral("rowCount"))->text(); }
     static QComboBox* specialCode(QWidget& w, int n) {
         return w.findChild<QComboBox*>(QStringLiteral("ozelKod%1").arg(n));
@@ -125,7 +129,9 @@ private slots:
     }
 
     void savesTheListWithTheChosenCodesWhereTheSaveDialogSays() {
-        bed->dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
+        bed->dir.write("brmset.vyk",
+                       "  \xDE\xDD\xDE"
+                       "E05  \r\n");
         QVERIFY(test::addFixtureSpecialCodes(bed->dir.folder()));
         StokWindow w(bed->context());
         // Entries: "", A-1- Koli, B01- Palet, Ç01- Şişe, D&1- Kutu; the second drop-down stays empty.

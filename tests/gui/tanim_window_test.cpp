@@ -47,8 +47,10 @@ QStringList boxCaptions(QWidget& w) {
         for (int row = 0; row < form->rowCount(); ++row) {
             QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
             QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
-            if (label != nullptr) captions << qobject_cast<QLabel*>(label->widget())->text();
-            else if (auto* check = qobject_cast<QCheckBox*>((field ? field : form->itemAt(row, QFormLayout::SpanningRole))->widget()))
+            if (label != nullptr)
+                captions << qobject_cast<QLabel*>(label->widget())->text();
+            else if (auto* check = qobject_cast<QCheckBox*>(
+                         (field ? field : form->itemAt(row, QFormLayout::SpanningRole))->widget()))
                 captions << check->text();
         }
     return captions;
@@ -77,32 +79,54 @@ private slots:
         QTest::addColumn<QString>("listTitle");
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("firma") << "firtanım" << "Firma Tanımlaması" << "Firma Listesi"
-                               << QStringList{"Firma No", "Firma Kodu", "Firma Adı", "Kasa Kodu", "Depo Kodu",
-                                              "Satıcı Hesap Kodu", "Alıcı Hesap Kodu"}
-                               << QStringList{"Firma No", "Firma Kodu", "Firma adı", "Kasa Kodu", "Depo Kodu",
-                                              "Alıcı Hesap Kodu", "Satıcı Hesap Kodu"};
-        QTest::newRow("muh") << "muhkod11" << "Muhasebe Kodları Tanımı" << "Muhasebe Kodları  Listesi"
-                             << QStringList{"Kdv", "Alış", "Satış", "Alış İade", "Satış İade", "Alış Kdv",
-                                            "Satış Kdv", "Alış İade Kdv", "Satış İade Kdv",
-                                            "İndirimler Muhasebe Kodu"}
-                             << QStringList{"İndirimler Muhasebe Kodu", "Kdv Oranı", "Alış", "Satış", "Alış İade",
-                                            "Satış İade", "Alış Kdv", "Satış Kdv", "Alış İade Kdv", "Satış İade Kdv"};
-        QTest::newRow("odm") << "odmpl" << "Ödeme Plan Kodu Tanımı" << "Ödeme Planı  Listesi"
-                             << QStringList{"Ödeme Plan Kodu", "Açıklama"}
+        QTest::newRow("firma") << "firtanım"
+                               << "Firma Tanımlaması"
+                               << "Firma Listesi"
+                               << QStringList{"Firma No",  "Firma Kodu",        "Firma Adı",       "Kasa Kodu",
+                                              "Depo Kodu", "Satıcı Hesap Kodu", "Alıcı Hesap Kodu"}
+                               << QStringList{"Firma No",  "Firma Kodu",       "Firma adı",        "Kasa Kodu",
+                                              "Depo Kodu", "Alıcı Hesap Kodu", "Satıcı Hesap Kodu"};
+        QTest::newRow("muh")
+            << "muhkod11"
+            << "Muhasebe Kodları Tanımı"
+            << "Muhasebe Kodları  Listesi"
+            << QStringList{"Kdv",      "Alış",      "Satış",         "Alış İade",      "Satış İade",
+                           "Alış Kdv", "Satış Kdv", "Alış İade Kdv", "Satış İade Kdv", "İndirimler Muhasebe Kodu"}
+            << QStringList{"İndirimler Muhasebe Kodu",
+                           "Kdv Oranı",
+                           "Alış",
+                           "Satış",
+                           "Alış İade",
+                           "Satış İade",
+                           "Alış Kdv",
+                           "Satış Kdv",
+                           "Alış İade Kdv",
+                           "Satış İade Kdv"};
+        QTest::newRow("odm") << "odmpl"
+                             << "Ödeme Plan Kodu Tanımı"
+                             << "Ödeme Planı  Listesi" << QStringList{"Ödeme Plan Kodu", "Açıklama"}
                              << QStringList{"Ödeme Plan Kodu:", "Açıklama:"};
-        QTest::newRow("birim") << "brset" << "Birim Setleri" << "Birim Seti Listesi"
+        QTest::newRow("birim") << "brset"
+                               << "Birim Setleri"
+                               << "Birim Seti Listesi"
                                << QStringList{"Birim Seti kodu", "Açıklama", "Logo Birim Kodu", "Tex Birim Kodu"}
                                << QStringList{"Birim Seti Kodu:", "Açıklama:", "Logo Birim Kodu:", "Tex Birim Kodu:"};
-        QTest::newRow("statu") << "ststatu1" << "Stok Kartı Statü Kayıtları" << "Stok Statu  Listesi"
-                               << QStringList{"Statu", "Durum"} << QStringList{"Statu:", "Varsayılan"};
-        QTest::newRow("per") << "prs" << "Personel Kayıt" << "Personel Listesi"
-                             << QStringList{"Logo Personel Kodu", "Sap Personel Kodu"}
+        QTest::newRow("statu") << "ststatu1"
+                               << "Stok Kartı Statü Kayıtları"
+                               << "Stok Statu  Listesi" << QStringList{"Statu", "Durum"}
+                               << QStringList{"Statu:", "Varsayılan"};
+        QTest::newRow("per") << "prs"
+                             << "Personel Kayıt"
+                             << "Personel Listesi" << QStringList{"Logo Personel Kodu", "Sap Personel Kodu"}
                              << QStringList{"Logo Personel Kodu:", "Sap Personel Kodu:"};
-        QTest::newRow("fatozkod") << "fozkod" << "Fatura Özel Kodları" << "Fatura Özel Kod Listesi"
-                                  << QStringList{"Fatura Özel kodu"} << QStringList{"Fatura Özel Kodu:"};
-        QTest::newRow("stokozkod") << "stozkod" << "Stok Özel Kodları" << "Stok Özel Kod Listesi"
-                                   << QStringList{"Özel Kod", "Açıklama"} << QStringList{"Açıklama:", "Özel Kod:"};
+        QTest::newRow("fatozkod") << "fozkod"
+                                  << "Fatura Özel Kodları"
+                                  << "Fatura Özel Kod Listesi" << QStringList{"Fatura Özel kodu"}
+                                  << QStringList{"Fatura Özel Kodu:"};
+        QTest::newRow("stokozkod") << "stozkod"
+                                   << "Stok Özel Kodları"
+                                   << "Stok Özel Kod Listesi" << QStringList{"Özel Kod", "Açıklama"}
+                                   << QStringList{"Açıklama:", "Özel Kod:"};
     }
 
     void everyScreenShowsItsCaptions() {
@@ -145,7 +169,7 @@ private slots:
         QVERIFY(panel(w, "liste")->isHidden());
         QVERIFY(panel(w, "kayit")->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(w, "frno")));
-        const QList<QPair<const char*, const char*>> typed = {{"frno", "1"},   {"frkod", "F'01"}, {"firma", "Öz Tat"},
+        const QList<QPair<const char*, const char*>> typed = {{"frno", "1"},    {"frkod", "F'01"}, {"firma", "Öz Tat"},
                                                               {"kaskod", "K1"}, {"dkod", "D1"},    {"alkod", "120"},
                                                               {"satkod", "320"}};
         for (const auto& [name, text] : typed) QTest::keyClicks(box(w, name), QString::fromUtf8(text));

@@ -44,9 +44,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("file");
-        QTest::newRow("bank") << int(TekDeger::BankaKodu) << "Banka Hesap Kodu" << "Bankahesapkodu:" << "bank.vyk";
-        QTest::newRow("cash register") << int(TekDeger::KasaKodu) << "Kasa " << "Kasa Kodu:" << "kasa.vyk";
-        QTest::newRow("unit set") << int(TekDeger::BirimSeti) << "Stok Birim Seti Kodu" << "Birimsetikodu:"
+        QTest::newRow("bank") << int(TekDeger::BankaKodu) << "Banka Hesap Kodu"
+                              << "Bankahesapkodu:"
+                              << "bank.vyk";
+        QTest::newRow("cash register") << int(TekDeger::KasaKodu) << "Kasa "
+                                       << "Kasa Kodu:"
+                                       << "kasa.vyk";
+        QTest::newRow("unit set") << int(TekDeger::BirimSeti) << "Stok Birim Seti Kodu"
+                                  << "Birimsetikodu:"
                                   << "brmset.vyk";
     }
 
@@ -67,7 +72,8 @@ private slots:
 
         retype(box, QStringLiteral("ŞB-2"));
         QTest::mouseClick(saveButton(*w), Qt::LeftButton);
-        QCOMPARE(test::readBytes(bed->dir.file(file.toStdString())), std::string("\xDE" "B-2\r\n"));
+        QCOMPARE(test::readBytes(bed->dir.file(file.toStdString())), std::string("\xDE"
+                                                                                 "B-2\r\n"));
         const std::string stored = which == int(TekDeger::BankaKodu)  ? bed->settings.bankaKodu
                                    : which == int(TekDeger::KasaKodu) ? bed->settings.kasaKodu
                                                                       : bed->settings.birimSeti;

@@ -21,7 +21,9 @@ private:
     std::unique_ptr<test::ScreenTestBed> bed;
     const std::vector<DealerPriceRow> before = {{"U100", "Çay", "4,80", "5,5"}, {"U200", "Kahve", "10", "12,50"}};
 
-    static QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
+    static QPushButton* button(QWidget& w, const char* name) {
+        return w.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
 
     QStringList stored() {
         std::vector<DealerPriceRow> rows;
@@ -93,7 +95,8 @@ private slots:
         typeInto(w->grid(), 4, 1, QStringLiteral("Ü'5"));
         // Still in the editor when the button is pressed: the text counts.
         QTest::mouseClick(button(*w, "chameleonButton7"), Qt::LeftButton);
-        QCOMPARE(stored(), QStringList({"U100", "Çay", "4,80", "6,25", "U200", "Kahve", "10", "12,50", "Ü'5", "", "", ""}));
+        QCOMPARE(stored(),
+                 QStringList({"U100", "Çay", "4,80", "6,25", "U200", "Kahve", "10", "12,50", "Ü'5", "", "", ""}));
         QTRY_VERIFY(w.isNull());
         QVERIFY(bed->ui.messages.empty());
     }

@@ -8,10 +8,10 @@
 namespace kavrel {
 namespace {
 
-using test::BifHeader;
-using test::BifProduct;
 using test::bifCollection;
 using test::bifFile;
+using test::BifHeader;
+using test::BifProduct;
 using Rows = std::vector<std::string>;
 
 const std::string kMissingPriceHeading =
@@ -24,12 +24,12 @@ TEST_F(BifReaderTest, WorkedExample) {
     einvoices.accepting = {"120.01.005"};
     ASSERT_TRUE(readExample());
     ASSERT_EQ(screen.invoiceList().rowCount(), 2u);
-    EXPECT_EQ(row(0), (Rows{"120.01.005", "ÖRNEK BÜFE", "A000123", "", "15.03.2024", "005", "S0012", "",
-                            "1234,5000", "34,5000", "216,0000", "1200,0000", "Evet", "50,0000", "617,25",
-                            "NT000043", "KN000043", "K01"}));
+    EXPECT_EQ(row(0),
+              (Rows{"120.01.005", "ÖRNEK BÜFE", "A000123", "", "15.03.2024", "005", "S0012", "", "1234,5000", "34,5000",
+                    "216,0000", "1200,0000", "Evet", "50,0000", "617,25", "NT000043", "KN000043", "K01"}));
     // The end of the file closes the last invoice as collected in full.
-    EXPECT_EQ(row(1), (Rows{"120.01.007", "", "A000124", "", "16.03.2024", "", "", "", "100,0000", "0,0000",
-                            "18,0000", "100,0000", "", "100", "100,0000", "NT000044", "KN000044", "K01"}));
+    EXPECT_EQ(row(1), (Rows{"120.01.007", "", "A000124", "", "16.03.2024", "", "", "", "100,0000", "0,0000", "18,0000",
+                            "100,0000", "", "100", "100,0000", "NT000044", "KN000044", "K01"}));
     EXPECT_EQ(screen.kasasayaci(), 44);
     EXPECT_TRUE(screen.faturadosyasiyuklemetamam());
     EXPECT_EQ(screen.rowCountText(), "2");
@@ -89,28 +89,26 @@ TEST_F(BifReaderTest, EmptyFileAndFilesWithoutHeaders) {
     EXPECT_TRUE(ui.messages.empty());
 
     // Headers without "0" at position 148 are not read; their lines' prices are still checked.
-    readBif(bifFile({BifHeader{.flag = "1"}.line(), BifProduct{.code = "U999"}.line(),
-                     BifHeader{.flag = ""}.line()}));
+    readBif(bifFile({BifHeader{.flag = "1"}.line(), BifProduct{.code = "U999"}.line(), BifHeader{.flag = ""}.line()}));
     EXPECT_TRUE(screen.invoiceList().empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, kMissingPriceHeading + "  U999");
 }
 
 TEST_F(BifReaderTest, MissingPriceIsListedOncePerLine) {
-    readBif(bifFile({BifHeader{}.line(), BifProduct{.code = "X1"}.line(), BifProduct{.code = "U100"}.line(),
-                     BifProduct{.code = "X1"}.line(), BifHeader{.number = "F2"}.line(),
-                     BifProduct{.code = "X1"}.line()}));
+    readBif(
+        bifFile({BifHeader{}.line(), BifProduct{.code = "X1"}.line(), BifProduct{.code = "U100"}.line(),
+                 BifProduct{.code = "X1"}.line(), BifHeader{.number = "F2"}.line(), BifProduct{.code = "X1"}.line()}));
     EXPECT_EQ(screen.invoiceList().rowCount(), 2u);
     EXPECT_EQ(ui.lastMessage().text, kMissingPriceHeading + "  X1  X1  X1");
 }
 
 TEST_F(BifReaderTest, InvoicesWithFieldsThatAreNotNumbersAreLeftOutAndListed) {
-    const std::string file =
-        bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line(),
-                 BifHeader{.number = "F2", .total = "12.3X"}.line(), BifProduct{}.line(),
-                 BifHeader{.number = "F3"}.line(), BifProduct{.quantity = "1O.00"}.line(), BifProduct{}.line(),
-                 BifHeader{.number = "F4"}.line(), bifCollection("0", "%50     "),
-                 BifHeader{.number = "F5", .discount = ""}.line()});
+    const std::string file = bifFile(
+        {BifHeader{.number = "F1"}.line(), BifProduct{}.line(), BifHeader{.number = "F2", .total = "12.3X"}.line(),
+         BifProduct{}.line(), BifHeader{.number = "F3"}.line(), BifProduct{.quantity = "1O.00"}.line(),
+         BifProduct{}.line(), BifHeader{.number = "F4"}.line(), bifCollection("0", "%50     "),
+         BifHeader{.number = "F5", .discount = ""}.line()});
     EXPECT_FALSE(readBif(file));
     EXPECT_EQ(column(invoice_column::kNumber), (Rows{"F1"}));
     EXPECT_EQ(screen.rowCountText(), "1");
@@ -126,7 +124,8 @@ TEST_F(BifReaderTest, InvoicesWithFieldsThatAreNotNumbersAreLeftOutAndListed) {
 }
 
 TEST_F(BifReaderTest, LinesMayEndWithLineFeedsOnly) {
-    std::string file = bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line(), BifHeader{.number = "F2"}.line()});
+    std::string file =
+        bifFile({BifHeader{.number = "F1"}.line(), BifProduct{}.line(), BifHeader{.number = "F2"}.line()});
     std::erase(file, '\r');
     ASSERT_TRUE(readBif(file));
     EXPECT_EQ(column(invoice_column::kNumber), (Rows{"F1", "F2"}));
@@ -173,15 +172,16 @@ TEST_F(BifReaderTest, WithoutLogoConnectionTheListHasNoEInvoiceFlags) {
 TEST_F(BifReaderTest, EInvoiceLookupStopsAtTheFirstFailureKeepingEarlierFlags) {
     einvoices.accepting = {"A", "C"};
     einvoices.failFor = "B";
-    readBif(bifFile({BifHeader{.customer = "A"}.line(), BifHeader{.customer = "B"}.line(),
-                     BifHeader{.customer = "C"}.line()}));
+    readBif(bifFile(
+        {BifHeader{.customer = "A"}.line(), BifHeader{.customer = "B"}.line(), BifHeader{.customer = "C"}.line()}));
     EXPECT_EQ(column(invoice_column::kEInvoice), (Rows{"Evet", "", ""}));
     EXPECT_EQ(ui.lastMessage().text, "Bağlantı koptu. E-Fatura Okunurken Hata Oluştu");
     EXPECT_EQ(einvoices.asked, (Rows{"A", "B"}));
 }
 
 TEST_F(BifReaderTest, SalespersonOfTheFirstMatchingMapRow) {
-    test::settingsExecute(dir.folder(), SettingsFile::Data, "insert into per (kod, per) values (?,?)", {"009", "S0012"});
+    test::settingsExecute(dir.folder(), SettingsFile::Data, "insert into per (kod, per) values (?,?)",
+                          {"009", "S0012"});
     test::settingsExecute(dir.folder(), SettingsFile::Data, "insert into per (kod, per) values (?,?)", {"007", ""});
     screen.yukle();
     readBif(bifFile({BifHeader{.salesperson = "S0012"}.line(), BifHeader{.salesperson = "S9"}.line(),

@@ -5,8 +5,8 @@
 namespace kavrel {
 namespace {
 
-using test::BifHeader;
 using test::bifFile;
+using test::BifHeader;
 using Rows = std::vector<std::string>;
 
 class FaturaEkraniTest : public test::InvoiceScreenTest {
@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(FaturaEkraniTest, LoadFillsTheControlsFromTheSettings) {
-    test::settingsExecute(dir.folder(), SettingsFile::Data, "update yol set ef=?, xf=? where id=1", {"/gelen", "/giden"});
+    test::settingsExecute(dir.folder(), SettingsFile::Data, "update yol set ef=?, xf=? where id=1",
+                          {"/gelen", "/giden"});
     test::settingsExecute(dir.folder(), SettingsFile::Data, "update kdv set kdv=? where id=1", {"20"});
     ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
     screen.ekranYukle();

@@ -10,9 +10,9 @@
 namespace kavrel {
 namespace {
 
+using test::bifFile;
 using test::BifHeader;
 using test::BifProduct;
-using test::bifFile;
 using Rows = std::vector<std::string>;
 
 std::size_t count(const std::string& text, const std::string& part) {
@@ -28,12 +28,9 @@ TEST(InvoiceDiscountRate, WorkedExample) {
         const char* rate;
     };
     const Case cases[] = {
-        {{false, false, false}, 200, "5.00000000"},
-        {{true, false, false}, 200, "5.00000000"},
-        {{false, true, false}, 200, "4.23728814"},
-        {{true, true, true}, 200, "5.00000000"},
-        {{false, true, true}, 200, "5.00000000"},
-        {{false, false, false}, 0, "0"},
+        {{false, false, false}, 200, "5.00000000"}, {{true, false, false}, 200, "5.00000000"},
+        {{false, true, false}, 200, "4.23728814"},  {{true, true, true}, 200, "5.00000000"},
+        {{false, true, true}, 200, "5.00000000"},   {{false, false, false}, 0, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(invoiceDiscountRate(10, c.gross, c.tax), c.rate) << c.tax.kdvuygula << c.tax.ekvergikdv;
@@ -41,9 +38,12 @@ TEST(InvoiceDiscountRate, WorkedExample) {
 
 TEST(InvoiceCollectionTag, PurchaseOnlyForTwentyAndForty) {
     const std::pair<const char*, const char*> cases[] = {
-        {"10 (Satış Faturaları)", "SALES_INVOICES"}, {"20 (Alış Faturaları)", "PURCHASE_INVOICES"},
-        {"30 (Satış İade)", "SALES_INVOICES"},       {"40 (Alış İade)", "PURCHASE_INVOICES"},
-        {"80 (Satış)", "SALES_INVOICES"},            {"", "SALES_INVOICES"},
+        {"10 (Satış Faturaları)", "SALES_INVOICES"},
+        {"20 (Alış Faturaları)", "PURCHASE_INVOICES"},
+        {"30 (Satış İade)", "SALES_INVOICES"},
+        {"40 (Alış İade)", "PURCHASE_INVOICES"},
+        {"80 (Satış)", "SALES_INVOICES"},
+        {"", "SALES_INVOICES"},
         {"2", "SALES_INVOICES"},
     };
     for (const auto& [type, tag] : cases) EXPECT_EQ(invoiceCollectionTag(type), tag) << type;
@@ -59,9 +59,17 @@ protected:
 
     // A line whose figures are all "0" but these.
     void addLine(const std::string& quantity, const std::string& price) {
-        WorkingLine line{.productCode = "U1", .productName = "0", .quantity = quantity, .unitPrice = price,
-                         .vatRate = "0", .amount = "0", .gross = "0", .unit = "PK", .dealerValue = "0",
-                         .dealerMargin = "0", .marginVat = "0"};
+        WorkingLine line{.productCode = "U1",
+                         .productName = "0",
+                         .quantity = quantity,
+                         .unitPrice = price,
+                         .vatRate = "0",
+                         .amount = "0",
+                         .gross = "0",
+                         .unit = "PK",
+                         .dealerValue = "0",
+                         .dealerMargin = "0",
+                         .marginVat = "0"};
         lines.push_back(line);
     }
 

@@ -7,10 +7,10 @@
 namespace kavrel {
 namespace {
 
-using test::BifHeader;
-using test::BifProduct;
 using test::bifCollection;
 using test::bifFile;
+using test::BifHeader;
+using test::BifProduct;
 using Rows = std::vector<std::string>;
 
 const Units kUnits{"KOLI", "PK"};

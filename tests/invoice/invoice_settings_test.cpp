@@ -171,8 +171,9 @@ TEST_F(InvoiceSettingsTest, TheFoldersOfTheProgramSettingsStartTheDialogs) {
 
 TEST(InvoiceScreenSettings, DealerPricesAnswerFromTheFirstRowOfAProduct) {
     test::TempFolder dir;
-    ASSERT_TRUE(replaceDealerPrices(dir.folder(), {{"U1", "", "", "12,50"}, {"U1", "", "", "99"},
-                                                   {"U2", "", "", "yok"}, {"U'3", "", "", "1.234,5"}}));
+    ASSERT_TRUE(replaceDealerPrices(
+        dir.folder(),
+        {{"U1", "", "", "12,50"}, {"U1", "", "", "99"}, {"U2", "", "", "yok"}, {"U'3", "", "", "1.234,5"}}));
     BayiFiyatlari prices;
     ASSERT_TRUE(prices.load(dir.folder()));
     EXPECT_DOUBLE_EQ(prices.fiyat("U1"), 12.5);
@@ -190,9 +191,7 @@ TEST(InvoiceScreenSettings, AClosedScreenIsNoLongerTold) {
     test::FixedClock clock;
     ProgramSettings settings;
     NoEInvoiceConnection none;
-    {
-        FaturaEkrani screen(ui, clock, dir.folder(), settings, none);
-    }
+    { FaturaEkrani screen(ui, clock, dir.folder(), settings, none); }
     settings.changes.notify(SettingsChange::InvoiceDefinitions);
     EXPECT_TRUE(ui.messages.empty());
 }

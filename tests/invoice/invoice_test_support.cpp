@@ -32,12 +32,24 @@ std::string right(const std::string& value, std::size_t width) {
 }  // namespace
 
 std::string BifHeader::line() const {
-    return placed({{1, "@5"}, {5, date}, {20, salesperson}, {28, customer}, {39, name}, {80, number},
-                   {96, right(total, 12)}, {109, right(discount, 12)}, {135, right(grand, 12)}, {148, flag}});
+    return placed({{1, "@5"},
+                   {5, date},
+                   {20, salesperson},
+                   {28, customer},
+                   {39, name},
+                   {80, number},
+                   {96, right(total, 12)},
+                   {109, right(discount, 12)},
+                   {135, right(grand, 12)},
+                   {148, flag}});
 }
 
 std::string BifProduct::line() const {
-    return placed({{1, "@6"}, {31, code}, {46, name}, {97, right(quantity, 8)}, {106, right(price, 12)},
+    return placed({{1, "@6"},
+                   {31, code},
+                   {46, name},
+                   {97, right(quantity, 8)},
+                   {106, right(price, 12)},
                    {124, right(amount, 12)}});
 }
 

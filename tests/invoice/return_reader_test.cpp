@@ -48,8 +48,8 @@ TEST_F(ReturnReaderTest, WorkedExample) {
     clock.set({2024, 3, 5, 10, 0, 0});
     ASSERT_TRUE(readFixture());
     ASSERT_EQ(screen.invoiceList().rowCount(), 2u);
-    EXPECT_EQ(row(0), (Rows{"120.01.005", "ÖRNEK BÜFE", "0000000018", "0000000018", "05.03.2024", "", "", "",
-                            "57,60", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(row(0), (Rows{"120.01.005", "ÖRNEK BÜFE", "0000000018", "0000000018", "05.03.2024", "", "", "", "57,60",
+                            "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(row(1)[invoice_column::kNumber], "0000000019");
     EXPECT_EQ(row(1)[invoice_column::kCustomerName], "KÖŞE BAKKAL");
     EXPECT_EQ(row(1)[8], "15,40");
@@ -68,7 +68,9 @@ TEST_F(ReturnReaderTest, WorkedExample) {
     EXPECT_EQ(ui.dialogs.at(0).request.filter, "Xml Dosyaları (xml)|*.xml");
     // The work file holds the report in Windows-1254.
     const std::string work = test::readBytes(dir.file("iadefatura.vyk"));
-    EXPECT_NE(work.find("Bayi Ticari \xDCnvan\xFD: \xD6RNEK B\xDC" "FE</TextValue>"), std::string::npos);
+    EXPECT_NE(work.find("Bayi Ticari \xDCnvan\xFD: \xD6RNEK B\xDC"
+                        "FE</TextValue>"),
+              std::string::npos);
     EXPECT_EQ(work.substr(work.size() - 20), "</FormattedReport>\r\n");
 }
 
@@ -132,34 +134,33 @@ TEST_F(ReturnReaderTest, HeaderCutting) {
 }
 
 TEST_F(ReturnReaderTest, LinesThatCannotBePlacedAreReportedAndTheirDocumentsLeftOut) {
-    const std::string report = fieldLine("{Product.ProductCode}", "ONCE") +              // 1: before any header
-                               headerLine("Kod: A1 Bayi Ticari Ünvanı: BIR") +          // 2
-                               fieldLine("{Product.Quantity}", "5") +                    // 3: before its product
-                               headerLine("Kod: A2 Bayi Ticari Ünvanı: IKI") +          // 4
-                               product("P1", "2", "9,60") +                              // 5-8
-                               fieldLine("{Product.ProductCode}", "P2") +                // 9
-                               fieldLine("{Product.Amount}", "3,00") +                   // 10: no quantity
-                               headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +           // 11
-                               product("P3", "0", "1,00") +                              // 12-15: zero quantity
+    const std::string report = fieldLine("{Product.ProductCode}", "ONCE") +                   // 1: before any header
+                               headerLine("Kod: A1 Bayi Ticari Ünvanı: BIR") +                // 2
+                               fieldLine("{Product.Quantity}", "5") +                         // 3: before its product
+                               headerLine("Kod: A2 Bayi Ticari Ünvanı: IKI") +                // 4
+                               product("P1", "2", "9,60") +                                   // 5-8
+                               fieldLine("{Product.ProductCode}", "P2") +                     // 9
+                               fieldLine("{Product.Amount}", "3,00") +                        // 10: no quantity
+                               headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +                 // 11
+                               product("P3", "0", "1,00") +                                   // 12-15: zero quantity
                                "<FormattedReportObject>Kod: yok</FormattedReportObject>\n" +  // 16
-                               fieldLine("{Product.ProductCode}", "P4") +                // 17: its header was not read
-                               headerLine("Kod: A4 Bayi Ticari Ünvanı: DORT") +         // 18
-                               product("P5", "1.000", "1.234,50") +                      // 19-22
-                               product("P6", "x", "1,00");                               // 23-26
+                               fieldLine("{Product.ProductCode}", "P4") +        // 17: its header was not read
+                               headerLine("Kod: A4 Bayi Ticari Ünvanı: DORT") +  // 18
+                               product("P5", "1.000", "1.234,50") +              // 19-22
+                               product("P6", "x", "1,00");                       // 23-26
     EXPECT_FALSE(readReport(report));
     EXPECT_EQ(column(invoice_column::kCustomerCode), Rows{});
     EXPECT_TRUE(screen.returnLines().empty());
-    const std::string expected =
-        "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
-        "\r\nBu satırların belgeleri listeye alınmadı:"
-        "\r\nSatır 1, belge başlığından önce gelen değer"
-        "\r\nSatır 3, ürün kodundan önce gelen değer"
-        "\r\nSatır 10, miktarı olmayan ya da sıfır olan ürünün tutarı"
-        "\r\nSatır 15, miktarı olmayan ya da sıfır olan ürünün tutarı"
-        "\r\nSatır 16, başlık satırında \"TextValue>\" yok"
-        "\r\nSatır 17, belge başlığından önce gelen değer"
-        "\r\nSatır 25, Miktar: \"x\""
-        "\r\nSatır 26, miktarı olmayan ya da sıfır olan ürünün tutarı";
+    const std::string expected = "İade dosyasında yerleştirilemeyen satırlar var: " + dir.file("rapor.xml") +
+                                 "\r\nBu satırların belgeleri listeye alınmadı:"
+                                 "\r\nSatır 1, belge başlığından önce gelen değer"
+                                 "\r\nSatır 3, ürün kodundan önce gelen değer"
+                                 "\r\nSatır 10, miktarı olmayan ya da sıfır olan ürünün tutarı"
+                                 "\r\nSatır 15, miktarı olmayan ya da sıfır olan ürünün tutarı"
+                                 "\r\nSatır 16, başlık satırında \"TextValue>\" yok"
+                                 "\r\nSatır 17, belge başlığından önce gelen değer"
+                                 "\r\nSatır 25, Miktar: \"x\""
+                                 "\r\nSatır 26, miktarı olmayan ya da sıfır olan ürünün tutarı";
     EXPECT_EQ(ui.lastMessage().text, expected);
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
 }
@@ -167,14 +168,14 @@ TEST_F(ReturnReaderTest, LinesThatCannotBePlacedAreReportedAndTheirDocumentsLeft
 // A product whose amount line is missing has no unit price to write; it is
 // reported when the report is read, not first when the documents are saved.
 TEST_F(ReturnReaderTest, ProductWithoutAmountIsReported) {
-    const std::string report = headerLine("Kod: A1 Bayi Ticari Ünvanı: BIR") +           // 1
-                               fieldLine("{Product.ProductCode}", "P1") +                 // 2
-                               fieldLine("{Product.Quantity}", "2") +                     // 3
-                               product("P2", "1", "4,80") +                               // 4-7
-                               headerLine("Kod: A2 Bayi Ticari Ünvanı: IKI") +           // 8
-                               product("P3", "1", "4,80") +                               // 9-12
-                               headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +            // 13
-                               fieldLine("{Product.ProductCode}", "P4");                  // 14
+    const std::string report = headerLine("Kod: A1 Bayi Ticari Ünvanı: BIR") +  // 1
+                               fieldLine("{Product.ProductCode}", "P1") +       // 2
+                               fieldLine("{Product.Quantity}", "2") +           // 3
+                               product("P2", "1", "4,80") +                     // 4-7
+                               headerLine("Kod: A2 Bayi Ticari Ünvanı: IKI") +  // 8
+                               product("P3", "1", "4,80") +                     // 9-12
+                               headerLine("Kod: A3 Bayi Ticari Ünvanı: UC") +   // 13
+                               fieldLine("{Product.ProductCode}", "P4");        // 14
     EXPECT_FALSE(readReport(report));
     EXPECT_EQ(column(invoice_column::kNumber), Rows{"0000000019"});
     ASSERT_EQ(screen.returnLines().size(), 1u);

@@ -49,16 +49,16 @@ protected:
 TEST_F(EInvoiceLookupTest, OnlyAcceptEInvoiceOneMarksTheRow) {
     db.addCardTable("LG_001_CLCARD");
     const std::pair<const char*, const char*> cards[] = {
-        {"120.01.001", "1"}, {"120.01.002", "0"},   {"120.01.003", "NULL"}, {"120.01.004", "''"},
-        {"120.01.005", "'1'"}, {"O'NEIL", "1"}, {"120.01.007", "2"},
+        {"120.01.001", "1"},   {"120.01.002", "0"}, {"120.01.003", "NULL"}, {"120.01.004", "''"},
+        {"120.01.005", "'1'"}, {"O'NEIL", "1"},     {"120.01.007", "2"},
     };
     for (const auto& [code, flag] : cards) db.addCard("LG_001_CLCARD", code, "", flag);
     const auto connection = test::openThroughOdbc(db);
     ASSERT_TRUE(connection);
     LogoEInvoiceDirectory directory(*connection, "1- MERKEZ");
     test::FakeUi ui;
-    const auto l1Owned = invoiceList(
-        {"120.01.001", "120.01.002", "120.01.003", "120.01.004", "120.01.005", "O'NEIL", "120.01.007", "999", "120.01.001"});
+    const auto l1Owned = invoiceList({"120.01.001", "120.01.002", "120.01.003", "120.01.004", "120.01.005", "O'NEIL",
+                                      "120.01.007", "999", "120.01.001"});
     ListModel& l1 = *l1Owned;
     l1.setCell(7, 12, "önceki");
 
@@ -196,7 +196,8 @@ TEST(AcceptEInvoiceValue, OneAsNumberOrText) {
     EXPECT_TRUE(acceptEInvoiceValue(std::string("1")));
     EXPECT_TRUE(acceptEInvoiceValue(std::string("1.0")));
     EXPECT_TRUE(acceptEInvoiceValue(std::string(" 1 ")));
-    for (const std::string value : {"0", "", "2", "1a", "Evet", "11"}) EXPECT_FALSE(acceptEInvoiceValue(value)) << value;
+    for (const std::string value : {"0", "", "2", "1a", "Evet", "11"})
+        EXPECT_FALSE(acceptEInvoiceValue(value)) << value;
     EXPECT_FALSE(acceptEInvoiceValue(std::nullopt));
 }
 

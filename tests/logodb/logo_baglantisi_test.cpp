@@ -39,7 +39,7 @@ TEST_F(LogoBaglantisiTest, CompleteSettingsConnectAndAnswerFromTheSavedFirm) {
 
 TEST_F(LogoBaglantisiTest, IncompleteSettingsAreReportedAndLookupsFail) {
     for (const std::string& file : {std::string(), "yerel\r\nsa\r\n\r\n" + db.path() + "\r\n3- BAYI\r\nSQLite3\r\n",
-                                   "yerel\r\nsa\r\ngizli\r\n" + db.path() + "\r\n"}) {
+                                    "yerel\r\nsa\r\ngizli\r\n" + db.path() + "\r\n"}) {
         test::FakeUi fresh;
         LogoBaglantisi link;
         if (!file.empty()) dir.write("sqlbaglan.vyk", file);

@@ -58,7 +58,8 @@ TEST(OdbcConnectionText, PerDriver) {
 
 TEST(ConnectionFailureText, SaysWhatHappenedAfterTheDriversText) {
     const std::pair<OdbcDiagnostics, std::string> cases[] = {
-        {{"[FreeTDS]Unable to connect", "08001"}, "SQL Server \"S\" bağlantıyı reddetti ya da bu bilgisayardan ulaşılamıyor."},
+        {{"[FreeTDS]Unable to connect", "08001"},
+         "SQL Server \"S\" bağlantıyı reddetti ya da bu bilgisayardan ulaşılamıyor."},
         {{"[FreeTDS]Timeout expired", "HYT00"}, "SQL Server \"S\" 3 saniye içinde yanıt vermedi (zaman aşımı)."},
         {{"Login failed for user 'sa'.", "28000"}, "SQL Server \"S\" kullanıcı adını ya da şifreyi kabul etmedi."},
         {{"?", "IM002"}, "SQL Server \"S\" ile bağlantı kurulamadı."},

@@ -16,7 +16,7 @@ namespace {
 
 TEST(LogoTableName, FirmNumberInAtLeastThreeDigits) {
     const std::pair<std::string, std::string> cases[] = {
-        {"1- MERKEZ", "LG_001_CLCARD"}, {"7- DEPO", "LG_007_CLCARD"},  {"25- ŞUBE", "LG_025_CLCARD"},
+        {"1- MERKEZ", "LG_001_CLCARD"}, {"7- DEPO", "LG_007_CLCARD"},   {"25- ŞUBE", "LG_025_CLCARD"},
         {"1234- X", "LG_1234_CLCARD"},  {"007- DEPO", "LG_007_CLCARD"}, {"3 - BAYİ-2", "LG_003_CLCARD"},
         {"12", "LG_012_CLCARD"},        {"0- SIFIR", "LG_000_CLCARD"},
     };
@@ -133,7 +133,8 @@ TEST_F(LogoDatabaseTest, TitleUpdateFailureStopsAtTheFailingRowKeepingTheProgres
     test::RecordingConnection connection(*odbc);
     test::FakeUi ui;
     long long changed = 0;
-    const Status missing = cariunvanguncelle(connection, "4- YOK", *customerList({{"1", "A"}, {"2", "B"}}), ui, changed);
+    const Status missing =
+        cariunvanguncelle(connection, "4- YOK", *customerList({{"1", "A"}, {"2", "B"}}), ui, changed);
     EXPECT_FALSE(missing.isOk());
     EXPECT_NE(missing.message().find("LG_004_CLCARD"), std::string::npos) << missing.message();
     EXPECT_TRUE(ui.progressValues.empty());

@@ -31,8 +31,8 @@ protected:
     }
 
     SqlBaglantiEkrani screen(const ListModel* list = nullptr) {
-        return SqlBaglantiEkrani(ui, dir.folder(), connectLogoDatabase, list, [this] { ++saves; },
-                                 [this] { ++closes; });
+        return SqlBaglantiEkrani(
+            ui, dir.folder(), connectLogoDatabase, list, [this] { ++saves; }, [this] { ++closes; });
     }
 
     test::TempFolder dir;

@@ -50,12 +50,9 @@ TEST(SqlSettingsFile, CompleteNeedsAllFiveLinesFilledInConnectingNeedsNoPassword
         bool complete;
     };
     const Case cases[] = {
-        {"S\r\nsa\r\np\r\nD\r\n1- M\r\n", true, true},
-        {"S\r\nsa\r\n\r\nD\r\n1- M\r\n", true, false},
-        {"S\r\nsa\r\np\r\nD\r\n\r\n", true, false},
-        {"S\r\nsa\r\np\r\nD\r\n", true, false},
-        {"\r\nsa\r\np\r\nD\r\n1- M\r\n", false, false},
-        {"S\r\n\r\np\r\nD\r\n1- M\r\n", false, false},
+        {"S\r\nsa\r\np\r\nD\r\n1- M\r\n", true, true},  {"S\r\nsa\r\n\r\nD\r\n1- M\r\n", true, false},
+        {"S\r\nsa\r\np\r\nD\r\n\r\n", true, false},     {"S\r\nsa\r\np\r\nD\r\n", true, false},
+        {"\r\nsa\r\np\r\nD\r\n1- M\r\n", false, false}, {"S\r\n\r\np\r\nD\r\n1- M\r\n", false, false},
         {"S\r\nsa\r\np\r\n\r\n1- M\r\n", false, false},
     };
     for (const auto& c : cases) {

@@ -92,9 +92,9 @@ TEST_F(DosyaAyarlariTest, SavingStoresTheFoldersAndTheTransferScreensUseThemAtOn
     ASSERT_TRUE(readFileLocations(dir.folder(), stored));
     const DosyaKonumlari expected{"/ec", "", "/ef", dir.file("cari xml"), "/xs", dir.file("fatura xml")};
     for (const DosyaKonumlari* l : {&stored, &settings.locations})
-        EXPECT_EQ((std::vector<std::string>{l->ec, l->es, l->ef, l->xc, l->xs, l->xf}),
-                  (std::vector<std::string>{expected.ec, expected.es, expected.ef, expected.xc, expected.xs,
-                                            expected.xf}));
+        EXPECT_EQ(
+            (std::vector<std::string>{l->ec, l->es, l->ef, l->xc, l->xs, l->xf}),
+            (std::vector<std::string>{expected.ec, expected.es, expected.ef, expected.xc, expected.xs, expected.xf}));
     EXPECT_EQ(told, std::vector<SettingsChange>{SettingsChange::FileLocations});
 
     // The card screen, open all along, now starts its save dialog in the new folder.

@@ -14,7 +14,9 @@ TEST(ProgramSettings, ReadsTheFoldersAndTheSingleValues) {
     ASSERT_TRUE(updateFileLocations(dir.folder(), {"/ec", "/es", "/ef", "/xc", "/xs", "/xf"}));
     dir.write("kasa.vyk", "K01\r\n");
     dir.write("bank.vyk", "\"BANKA, 1\"\r\n");
-    dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
+    dir.write("brmset.vyk",
+              "  \xDE\xDD\xDE"
+              "E05  \r\n");
     dir.write("kdvmu.vyk", "  Genel muafiyet, madde 11  \r\nSat\xFDr\r\n301\r\n");
     ProgramSettings settings;
     ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));

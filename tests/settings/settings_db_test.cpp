@@ -64,7 +64,8 @@ TEST_F(SettingsDbTest, QuotedIdInWhereFindsTheRow) {
 }
 
 TEST_F(SettingsDbTest, ValuesComeBackAsTypedQuotesIncluded) {
-    const std::vector<std::string> row = {"1", "F01", "Öz'Tat \"Gıda\"; drop table firma;--", "K1", "D1", "", "120", "320"};
+    const std::vector<std::string> row = {"1",   "F01", "Öz'Tat \"Gıda\"; drop table firma;--", "K1", "D1", "",
+                                          "120", "320"};
     ASSERT_TRUE(db.execute("insert into firma values (Null, ?, ?, ?, ?, ?, ?, ?, ?)", row).ok());
     RowSet rs = db.execute("select * from firma where firma=?", {row[2]});
     ASSERT_FALSE(rs.eof());

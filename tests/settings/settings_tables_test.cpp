@@ -20,7 +20,9 @@ template <>
 struct Sample<CompanyRow> {
     static constexpr SettingsFile file = SettingsFile::Data;
     static constexpr const char* table = "firma";
-    static CompanyRow first() { return {"", "1", "F'01", "Öz'Tat \"Gıda\"; drop table firma;--", "K1", "D1", "", "120", "320"}; }
+    static CompanyRow first() {
+        return {"", "1", "F'01", "Öz'Tat \"Gıda\"; drop table firma;--", "K1", "D1", "", "120", "320"};
+    }
     static CompanyRow second() { return {"", "2", "F02", "ŞUBE", "K2", "D2", "C2", "121", "321"}; }
     static std::vector<std::string> stored(const CompanyRow& r) {
         return {r.frno, r.frkod, r.firma, r.kaskod, r.dkod, r.crkod, r.alkod, r.satkod};
@@ -31,7 +33,9 @@ template <>
 struct Sample<LedgerCodeRow> {
     static constexpr SettingsFile file = SettingsFile::Data;
     static constexpr const char* table = "muh";
-    static LedgerCodeRow first() { return {"", "611", "18", "153", "600.01", "153'1", "610", "191", "391.01", "", "391"}; }
+    static LedgerCodeRow first() {
+        return {"", "611", "18", "153", "600.01", "153'1", "610", "191", "391.01", "", "391"};
+    }
     static LedgerCodeRow second() { return {"", "612", "8", "153.8", "600.08", "", "", "191.8", "391.08", "", ""}; }
     static std::vector<std::string> stored(const LedgerCodeRow& r) {
         return {r.ind, r.kdv, r.al, r.sat, r.ali, r.sati, r.alkdv, r.satkdv, r.alikdv, r.satikdv};
@@ -124,8 +128,8 @@ protected:
     test::TempFolder dir;
 };
 
-using TablesWithKeys = testing::Types<CompanyRow, LedgerCodeRow, PaymentPlanRow, UnitSetRow, StatusRow,
-                                      SalespersonRow, InvoiceSpecialCodeRow, StockSpecialCodeRow>;
+using TablesWithKeys = testing::Types<CompanyRow, LedgerCodeRow, PaymentPlanRow, UnitSetRow, StatusRow, SalespersonRow,
+                                      InvoiceSpecialCodeRow, StockSpecialCodeRow>;
 TYPED_TEST_SUITE(SettingsTableTest, TablesWithKeys);
 
 TYPED_TEST(SettingsTableTest, StoresReadsChangesAndDeletesRowsAsTyped) {
@@ -171,8 +175,8 @@ TYPED_TEST(SettingsTableTest, AnUnopenableDatabaseIsAStatusNamingTheFile) {
     const Status read = readRows(missing, rows);
     ASSERT_FALSE(read);
     EXPECT_NE(read.message().find(file), std::string::npos) << read.message();
-    for (const Status& write : {insertRow(missing, S::first()), updateRow(missing, S::first()),
-                                deleteRow<TypeParam>(missing, "1")}) {
+    for (const Status& write :
+         {insertRow(missing, S::first()), updateRow(missing, S::first()), deleteRow<TypeParam>(missing, "1")}) {
         ASSERT_FALSE(write);
         EXPECT_NE(write.message().find(file), std::string::npos) << write.message();
     }
@@ -237,7 +241,8 @@ TEST(SettingsTables, FileLocationsAndGeneralVatAreTheirOneRow) {
     ASSERT_TRUE(readGeneralVat(dir.folder(), rate));
     EXPECT_EQ(rate, "18");
 
-    const DosyaKonumlari typed{"/gelen/cari", "/gelen/stok", "/gelen/fatura'lar", "/xml/cari", "/xml/stok", "/xml/fatura"};
+    const DosyaKonumlari typed{"/gelen/cari", "/gelen/stok", "/gelen/fatura'lar",
+                               "/xml/cari",   "/xml/stok",   "/xml/fatura"};
     ASSERT_TRUE(updateFileLocations(dir.folder(), typed));
     ASSERT_TRUE(updateGeneralVat(dir.folder(), "2"));
     ASSERT_TRUE(updateGeneralVat(dir.folder(), "20"));
@@ -279,14 +284,15 @@ protected:
     }
 
     test::TempFolder dir;
-    const std::vector<DealerPriceRow> before = {{"U100", "Çay 'Rize'", "4,80", "5,5"}, {"U200", "Kahve", "10", "12,50"}};
+    const std::vector<DealerPriceRow> before = {{"U100", "Çay 'Rize'", "4,80", "5,5"},
+                                                {"U200", "Kahve", "10", "12,50"}};
 };
 
 TEST_F(DealerPrices, ReplacingWritesTheRowsInOrderAndNothingElse) {
     ASSERT_TRUE(replaceDealerPrices(dir.folder(), before));
     EXPECT_EQ(flat(read()), flat(before));
-    const std::vector<DealerPriceRow> after = {{"U300", "Su", "1", "1,25"}, {"U100", "Çay", "5", "6"},
-                                               {"U100", "Çay ikinci", "5", "7"}};
+    const std::vector<DealerPriceRow> after = {
+        {"U300", "Su", "1", "1,25"}, {"U100", "Çay", "5", "6"}, {"U100", "Çay ikinci", "5", "7"}};
     ASSERT_TRUE(replaceDealerPrices(dir.folder(), after));
     EXPECT_EQ(flat(read()), flat(after));
     ASSERT_TRUE(replaceDealerPrices(dir.folder(), {}));

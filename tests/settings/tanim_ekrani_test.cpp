@@ -331,10 +331,14 @@ struct CloseCase {
 
 TEST_F(TanimEkraniTest, ClosingAfterAStoredChangeTellsTheScreensThatUseTheTable) {
     const std::vector<CloseCase> cases = {
-        {"firtanım", SettingsChange::InvoiceDefinitions}, {"muhkod11", SettingsChange::InvoiceDefinitions},
-        {"odmpl", SettingsChange::InvoiceDefinitions},    {"brset", SettingsChange::InvoiceDefinitions},
-        {"ststatu1", std::nullopt},                        {"prs", SettingsChange::InvoiceDefinitions},
-        {"fozkod", SettingsChange::InvoiceDefinitions},   {"stozkod", SettingsChange::StockSpecialCodes},
+        {"firtanım", SettingsChange::InvoiceDefinitions},
+        {"muhkod11", SettingsChange::InvoiceDefinitions},
+        {"odmpl", SettingsChange::InvoiceDefinitions},
+        {"brset", SettingsChange::InvoiceDefinitions},
+        {"ststatu1", std::nullopt},
+        {"prs", SettingsChange::InvoiceDefinitions},
+        {"fozkod", SettingsChange::InvoiceDefinitions},
+        {"stozkod", SettingsChange::StockSpecialCodes},
     };
     std::vector<SettingsChange> told;
     auto listening = settings.changes.subscribe([&](SettingsChange what) { told.push_back(what); });

@@ -56,7 +56,8 @@ TEST_F(DealerPriceScreen, TheGridHasItsColumnsAndAnEmptyTableShowsTenBlankRows) 
 }
 
 TEST_F(DealerPriceScreen, StoredRowsComeFirstInTheTablesOrderNumberedOn) {
-    ASSERT_TRUE(replaceDealerPrices(dir.folder(), {{"U200", "Kahve", "10", "12,50"}, {"U100", "Çay 'Rize'", "4,80", "5,5"}}));
+    ASSERT_TRUE(
+        replaceDealerPrices(dir.folder(), {{"U200", "Kahve", "10", "12,50"}, {"U100", "Çay 'Rize'", "4,80", "5,5"}}));
     UrunFormu screen(ui, dir.folder());
     screen.ekranYukle();
     Grid expected = {{"1", "U200", "Kahve", "10", "12,50"}, {"2", "U100", "Çay 'Rize'", "4,80", "5,5"}};

@@ -15,11 +15,10 @@ TEST(CellText, TellsDateFormatsByTheirCode) {
         bool date;
     };
     const Case cases[] = {
-        {"dd.mm.yyyy", true},      {"m/d/yyyy h:mm", true}, {"[h]:mm:ss", true},
-        {"[$-41F]dd.mm.yyyy", true}, {"mmm-yy", true},     {"General", false},
-        {"#,##0.00\" adet\"", false}, {"[Red]0.00", false}, {"0.00;[Red]-0.00", false},
-        {"0\\d", false},           {"_(* #,##0_)", false}, {"\"Sdm\"0", false},
-        {"0.00E+00", false},       {"\"unclosed", false},
+        {"dd.mm.yyyy", true},       {"m/d/yyyy h:mm", true}, {"[h]:mm:ss", true},          {"[$-41F]dd.mm.yyyy", true},
+        {"mmm-yy", true},           {"General", false},      {"#,##0.00\" adet\"", false}, {"[Red]0.00", false},
+        {"0.00;[Red]-0.00", false}, {"0\\d", false},         {"_(* #,##0_)", false},       {"\"Sdm\"0", false},
+        {"0.00E+00", false},        {"\"unclosed", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isDateFormatCode(c.code), c.date) << c.code;
     for (int id : {14, 17, 22, 27, 36, 45, 47, 50, 58}) EXPECT_TRUE(isBuiltInDateFormat(id)) << id;
@@ -74,10 +73,11 @@ TEST(BiffReader, FollowsAStringIntoItsContinueRecord) {
     // "ab" one byte a character, then the rest after a new flags byte, two
     // bytes a character, then one rich-text run that is skipped.
     using namespace std::string_view_literals;
-    BiffReader r({"\x03\x00\x08\x01\x00"
-                  "ab"sv,
-                  "\x01\x5F\x01"
-                  "\x00\x00\x00\x00"sv});
+    BiffReader r(
+        {"\x03\x00\x08\x01\x00"
+         "ab"sv,
+         "\x01\x5F\x01"
+         "\x00\x00\x00\x00"sv});
     EXPECT_EQ(r.unicodeString(), "abş");
     EXPECT_FALSE(r.failed());
     EXPECT_EQ(r.u8(), 0);

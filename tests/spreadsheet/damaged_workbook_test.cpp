@@ -43,7 +43,7 @@ struct XlsLayout {
     std::size_t sheetMiddle = 0;  // a record half way through the Tahsilat sheet
     std::size_t sharedStrings = 0;
     std::size_t sharedStringsEnd = 0;  // the record after the table and its CONTINUE records
-    std::size_t textOfF2 = 0;  // the shared text record of cell F2 on Tahsilat
+    std::size_t textOfF2 = 0;          // the shared text record of cell F2 on Tahsilat
 
     XlsLayout() {
         file = test::readBytes(saved("tahsilat.xls"));
@@ -91,7 +91,8 @@ std::vector<Damage> xlsxDamages() {
         {"sonbayt.xlsx", xlsx.substr(0, xlsx.size() - 1), "sonbayt.xlsx" + cut},
         {"bitbozuk.xlsx", flipped, "bitbozuk.xlsx dosyası okunamadı: çalışma kitabı bozuk (xl/"},
         {"eksik-metin.xlsx", test::readBytes(saved("eksik-metin.xlsx")),
-         "eksik-metin.xlsx dosyası okunamadı: çalışma kitabı bozuk (B1 hücresinin metni paylaşılan metin tablosunda yok "
+         "eksik-metin.xlsx dosyası okunamadı: çalışma kitabı bozuk (B1 hücresinin metni paylaşılan metin tablosunda "
+         "yok "
          "(99. metin))",
          "Sayfa1"},
         {"ods.xlsx", test::readBytes(saved("tarih1904.ods")),

@@ -65,23 +65,23 @@ TEST_P(SavedWorkbook, GivesEachKindOfCellItsText) {
         {1, 11, "5/9/2024 10:15:00"},  // dd.mm.yyyy hh:mm
         {2, 0, "2500"},                // a whole number
         {2, 6, "İSTANBUL ŞUBESİ ğüşöçı"},
-        {2, 11, "3/7/2024"},            // dd.mm.yyyy at midnight
-        {3, 0, "1234567,89"},           // #,##0.00
+        {2, 11, "3/7/2024"},             // dd.mm.yyyy at midnight
+        {3, 0, "1234567,89"},            // #,##0.00
         {3, 11, "12/31/2024 23:59:59"},  // m/d/yyyy h:mm:ss
-        {4, 0, "1250,5"},               // a text
-        {4, 5, " 120.01.004 "},         // blanks kept; the screen trims them
-        {4, 6, ""},                     // no title
-        {4, 11, "09.05.2024"},          // a text date
-        {5, 0, "2501"},                 // a formula's number
-        {5, 5, "120.01.005"},           // a formula's text
-        {5, 6, "Kayseri\nBayi"},        // a line break in the cell
-        {5, 11, "2/29/2024 8:05:09"},   // Turkish long date with the weekday
-        {6, 0, "98765432,1"},           // a currency amount in ₺
-        {6, 5, "320010000123"},         // a code typed as a number
+        {4, 0, "1250,5"},                // a text
+        {4, 5, " 120.01.004 "},          // blanks kept; the screen trims them
+        {4, 6, ""},                      // no title
+        {4, 11, "09.05.2024"},           // a text date
+        {5, 0, "2501"},                  // a formula's number
+        {5, 5, "120.01.005"},            // a formula's text
+        {5, 6, "Kayseri\nBayi"},         // a line break in the cell
+        {5, 11, "2/29/2024 8:05:09"},    // Turkish long date with the weekday
+        {6, 0, "98765432,1"},            // a currency amount in ₺
+        {6, 5, "320010000123"},          // a code typed as a number
         {7, 0, "-75,25"},
-        {7, 5, "120.01.007"},          // a text-formatted cell
-        {7, 11, "1/2/2025"},           // midnight shown with a time format
-        {8, 0, ""},                    // an empty row
+        {7, 5, "120.01.007"},  // a text-formatted cell
+        {7, 11, "1/2/2025"},   // midnight shown with a time format
+        {8, 0, ""},            // an empty row
         {9, 0, "0,1"},
         {9, 11, "5/9/2024 10:15:30"},  // yyyy-mm-dd
     };
@@ -96,7 +96,8 @@ TEST_P(SavedWorkbook, ReadsTheOtherSheetsByName) {
                     {"DOĞRU", "YANLIŞ", "#DIV/0!", "13:45:30", "0,18", "12", "150000000000000000000"},
                     {"1475,59", "0,3", "0,333333333333333"}}));
     EXPECT_EQ(read(file("tahsilat"), "Özet").rows, (Rows{{"BÖLGE", "TOPLAM"}, {"Orta Anadolu", "15000,75"}}));
-    EXPECT_EQ(read(file("tahsilat"), "Çek Ödemeleri Ağustos").rows, (Rows{{"ÇEK NO", "VADE"}, {"ÇK-0001", "8/30/2024"}}));
+    EXPECT_EQ(read(file("tahsilat"), "Çek Ödemeleri Ağustos").rows,
+              (Rows{{"ÇEK NO", "VADE"}, {"ÇK-0001", "8/30/2024"}}));
     EXPECT_EQ(read(file("tahsilat"), "TAHSILAT").rowCount(), 3010u);
     EXPECT_EQ(read(file("tarih1904"), "Sayfa1").rows,
               (Rows{{"TARİH", "TUTAR"}, {"5/9/2024 10:15:00", "1250,5"}, {"1/2/1904", "3"}}));

@@ -85,9 +85,12 @@ TEST(WorkbookReader, ReportsFilesItCannotRead) {
     };
     const Case cases[] = {
         {"yok.xlsx", "", "yok.xlsx dosyası açılamadı: " + dir.file("yok.xlsx") + " (dosya ya da klasör bulunamadı)"},
-        {"metin.xlsx", "TUTAR;TARİH\r\n", "metin.xlsx dosyası bir Excel çalışma kitabı değil (.xlsx ya da .xls bekleniyor)"},
-        {"bos.xls", std::string(1, '\0'), "bos.xls dosyası bir Excel çalışma kitabı değil (.xlsx ya da .xls bekleniyor)"},
-        {"yarim.xlsx", xlsx.substr(0, xlsx.size() / 2), "yarim.xlsx dosyası okunamadı: çalışma kitabı bozuk (zip arşivi yarım ya da bozuk)"},
+        {"metin.xlsx", "TUTAR;TARİH\r\n",
+         "metin.xlsx dosyası bir Excel çalışma kitabı değil (.xlsx ya da .xls bekleniyor)"},
+        {"bos.xls", std::string(1, '\0'),
+         "bos.xls dosyası bir Excel çalışma kitabı değil (.xlsx ya da .xls bekleniyor)"},
+        {"yarim.xlsx", xlsx.substr(0, xlsx.size() / 2),
+         "yarim.xlsx dosyası okunamadı: çalışma kitabı bozuk (zip arşivi yarım ya da bozuk)"},
         {"yarim.xls", xls.substr(0, 1536), "yarim.xls dosyası okunamadı: çalışma kitabı bozuk"},
     };
     for (const auto& c : cases) {

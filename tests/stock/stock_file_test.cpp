@@ -20,17 +20,17 @@ TEST(StockLine, FieldsAreCutByPositionAndTrimmedByTheirOwnRule) {
         std::string raw, code, description, unit, factor, vat;
     };
     const Case cases[] = {
-        {stockLine(" 1001    ", padded("GOFRET 40 GR", 40), "ADET  ", "  1.000", "18"), "1001", "GOFRET 40 GR",
-         "ADET", "1.000", "18"},
-        {stockLine("1002     ", padded("  ON BOSLUK", 40), " KG   ", "1 2.5 0", " 8"), "1002", "  ON BOSLUK",
-         " KG", "12.50", " 8"},
-        {stockLine("123456789", std::string(40, 'D'), "KOLI12", "0.00000", "20", "SONRASI YOK SAYILIR"),
-         "123456789", std::string(40, 'D'), "KOLI12", "0.00000", "20"},
-        {stockLine("A\tB      ", padded("SEKME\tICINDE", 40), "AD\t   ", "\t1.000 ", "1\t"), "A\tB",
-         "SEKME\tICINDE", "AD\t", "\t1.000", "1\t"},
+        {stockLine(" 1001    ", padded("GOFRET 40 GR", 40), "ADET  ", "  1.000", "18"), "1001", "GOFRET 40 GR", "ADET",
+         "1.000", "18"},
+        {stockLine("1002     ", padded("  ON BOSLUK", 40), " KG   ", "1 2.5 0", " 8"), "1002", "  ON BOSLUK", " KG",
+         "12.50", " 8"},
+        {stockLine("123456789", std::string(40, 'D'), "KOLI12", "0.00000", "20", "SONRASI YOK SAYILIR"), "123456789",
+         std::string(40, 'D'), "KOLI12", "0.00000", "20"},
+        {stockLine("A\tB      ", padded("SEKME\tICINDE", 40), "AD\t   ", "\t1.000 ", "1\t"), "A\tB", "SEKME\tICINDE",
+         "AD\t", "\t1.000", "1\t"},
         // a line that ends inside a field gives what it has of it
-        {std::string(24, 'X') + "1006     " + std::string(45, '.') + "KISA ACIKLAMA  ", "1006", "KISA ACIKLAMA", "",
-         "", ""},
+        {std::string(24, 'X') + "1006     " + std::string(45, '.') + "KISA ACIKLAMA  ", "1006", "KISA ACIKLAMA", "", "",
+         ""},
         {std::string(24, 'X') + "  10", "10", "", "", "", ""},
         {stockLine("1007     ", padded("X", 40), "AD    ", "  1.000", "1"), "1007", "X", "AD", "1.000", "1"},
         {"", "", "", "", "", ""},
@@ -52,7 +52,9 @@ TEST(StockLine, FieldsAreCutFromTheBytesBeforeDecoding) {
     // fields after them.
     const std::string description = "\xC7\xDD\xDE\xD0\xDC\xD6" + std::string(34, ' ');
     const StockLine line =
-        parseStockLine(stockLine("\xDE\xDD\xDE" "E1    ", description, "KOL\xDD  ", "  1.000", "18"));
+        parseStockLine(stockLine("\xDE\xDD\xDE"
+                                 "E1    ",
+                                 description, "KOL\xDD  ", "  1.000", "18"));
     EXPECT_EQ(line.code, "ŞİŞE1");
     EXPECT_EQ(line.description, "ÇİŞĞÜÖ");
     EXPECT_EQ(line.unit, "KOLİ");

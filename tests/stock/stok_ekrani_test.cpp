@@ -19,7 +19,9 @@ class StokEkraniTest : public testing::Test {
 protected:
     // The unit set and special codes the expected document was made with.
     void prepareFixtureSettings() {
-        dir.write("brmset.vyk", "  \xDE\xDD\xDE" "E05  \r\n");
+        dir.write("brmset.vyk",
+                  "  \xDE\xDD\xDE"
+                  "E05  \r\n");
         ASSERT_TRUE(test::addFixtureSpecialCodes(dir.folder()));
         ASSERT_TRUE(loadProgramSettings(dir.folder(), settings));
         screen.ekranYukle();
@@ -52,10 +54,10 @@ TEST_F(StokEkraniTest, ReadsEveryLineIntoTheList) {
     EXPECT_EQ(screen.l1().headers(),
               (std::vector<std::string>{"Sıra", "Malzeme Kodu", "Açıklama", "Birim", "Birim Çarpanı", "Kdv"}));
     ASSERT_EQ(screen.l1().rowCount(), 8u);
-    EXPECT_EQ(screen.l1().cells(0), (std::vector<std::string>{"1", "1001", "ÇİKOLATALI GOFRET 40 GR", "ADET", "1.000",
-                                                            "18"}));
-    EXPECT_EQ(screen.l1().cells(1), (std::vector<std::string>{"2", "1002", "ŞEKER & TATLI <KOLİ>", "KOLİ", "0.000",
-                                                            " 8"}));
+    EXPECT_EQ(screen.l1().cells(0),
+              (std::vector<std::string>{"1", "1001", "ÇİKOLATALI GOFRET 40 GR", "ADET", "1.000", "18"}));
+    EXPECT_EQ(screen.l1().cells(1),
+              (std::vector<std::string>{"2", "1002", "ŞEKER & TATLI <KOLİ>", "KOLİ", "0.000", " 8"}));
     EXPECT_EQ(screen.l1().cell(2, material_column::kDescription), "MEHMET’İN € saat kdv stokkod");
     EXPECT_EQ(screen.l1().cell(4, material_column::kDescription), "  İÇİ BOŞ");
     EXPECT_EQ(screen.l1().cell(4, material_column::kFactor), "12.500");
@@ -102,13 +104,15 @@ TEST_F(StokEkraniTest, Utf8ListKeepsItsFieldPositions) {
 }
 
 TEST_F(StokEkraniTest, CharacterWindows1254CannotHoldIsNamedWithItsPlace) {
-    const std::string path = dir.write("stok-utf8.txt", std::string(24, 'X') + "1001     " + std::string(45, '.') +
-                                                            "\xC3\x96RNEK \xE2\x84\x96 1\r\n");
+    const std::string path = dir.write(
+        "stok-utf8.txt", std::string(24, 'X') + "1001     " + std::string(45, '.') + "\xC3\x96RNEK \xE2\x84\x96 1\r\n");
     ui.fileAnswers.push_back(path);
     EXPECT_FALSE(screen.stokDosyasiAc());
     EXPECT_EQ(screen.l1().rowCount(), 0u);
-    EXPECT_EQ(ui.lastMessage().text, "Stok dosyası okunamadı. Dosyadaki \"\xE2\x84\x96\" karakteri Windows-1254 kod "
-                                     "sayfasında yok: " + path + ", satır 1, sütun 85");
+    EXPECT_EQ(ui.lastMessage().text,
+              "Stok dosyası okunamadı. Dosyadaki \"\xE2\x84\x96\" karakteri Windows-1254 kod "
+              "sayfasında yok: " +
+                  path + ", satır 1, sütun 85");
 }
 
 TEST_F(StokEkraniTest, LoadingFillsTheUnitSetAndTheFiveDropDowns) {
@@ -203,10 +207,11 @@ TEST_F(StokEkraniTest, SavingTwiceWritesTheSameCardsWithTheNewTime) {
     ASSERT_TRUE(screen.kaydet(dir.file("b.xml")));
     const std::string first = test::readBytes(dir.file("a.xml"));
     const std::string second = test::readBytes(dir.file("b.xml"));
-    const std::string newTime = "<DATE_CREATED>25.11.2024</DATE_CREATED>\r\n"
-                                "    <HOUR_CREATED>17</HOUR_CREATED>\r\n"
-                                "    <MIN_CREATED>45</MIN_CREATED>\r\n"
-                                "    <SEC_CREATED>9</SEC_CREATED>";
+    const std::string newTime =
+        "<DATE_CREATED>25.11.2024</DATE_CREATED>\r\n"
+        "    <HOUR_CREATED>17</HOUR_CREATED>\r\n"
+        "    <MIN_CREATED>45</MIN_CREATED>\r\n"
+        "    <SEC_CREATED>9</SEC_CREATED>";
     EXPECT_NE(second.find(newTime), std::string::npos);
     const std::regex time("<(DATE|HOUR|MIN|SEC)_CREATED>[0-9.]+<");
     EXPECT_EQ(std::regex_replace(first, time, "<$1_CREATED><"), std::regex_replace(second, time, "<$1_CREATED><"));

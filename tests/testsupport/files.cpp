@@ -34,8 +34,8 @@ int runCli(const std::string& arguments, std::string& out, std::string& err) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::string outFile = (dir / ("kavrel-cli-out-" + std::to_string(::getpid()))).string();
     const std::string errFile = outFile + ".err";
-    const std::string command = std::string("'") + KAVREL_CLI + "' " + arguments + " >'" + outFile + "' 2>'" +
-                                errFile + "'";
+    const std::string command =
+        std::string("'") + KAVREL_CLI + "' " + arguments + " >'" + outFile + "' 2>'" + errFile + "'";
     const int status = std::system(command.c_str());
     out = readBytes(outFile);
     err = readBytes(errFile);

@@ -102,7 +102,7 @@ TEST_P(ReadBothFormats, ReadsEveryRowNumberedFromTheCounter) {
         EXPECT_FALSE(screen.l1().isChecked(r));
     }
     EXPECT_EQ(screen.l1().headers(), (std::vector<std::string>{"SIRA", "TARİH", "CARİ KODU", "UNVANI", "TUTAR",
-                                                            "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}));
+                                                               "İŞLEM NO", "KASA İŞLEM NO", "KASA KODU"}));
     EXPECT_EQ(screen.rowCountText(), "3");
     EXPECT_EQ(screen.kasaSayaci(), 44);
     EXPECT_EQ(test::readBytes(dir.file("kasacariislemno.vyk")), " 41 \r\n");
@@ -185,11 +185,21 @@ TEST(Tarihayarla, TurnsMonthDayYearIntoDayMonthYear) {
         const char* out;
     };
     const Case cases[] = {
-        {"3/7/2024 12:00:00", "07.03.2024"}, {"12/31/2024", "31.12.2024"}, {"5/9/2024 10:15:00", "09.05.2024"},
-        {"05/09/2024", "09.05.2024"},        {"5/9", ""},                  {"", ""},
-        {"a/b/c", "b.a.c"},                  {"1/2/3/4", "02.01.3"},       {"09.05.2024", "09.05.2024"},
-        {"9.5.2024 08:00", "09.05.2024"},    {"31.12.24", "31.12.24"},     {"2024-05-09", ""},
-        {"TARİH", ""},                       {"1.2.3", ""},                {"0/0/2024", "00.00.2024"},
+        {"3/7/2024 12:00:00", "07.03.2024"},
+        {"12/31/2024", "31.12.2024"},
+        {"5/9/2024 10:15:00", "09.05.2024"},
+        {"05/09/2024", "09.05.2024"},
+        {"5/9", ""},
+        {"", ""},
+        {"a/b/c", "b.a.c"},
+        {"1/2/3/4", "02.01.3"},
+        {"09.05.2024", "09.05.2024"},
+        {"9.5.2024 08:00", "09.05.2024"},
+        {"31.12.24", "31.12.24"},
+        {"2024-05-09", ""},
+        {"TARİH", ""},
+        {"1.2.3", ""},
+        {"0/0/2024", "00.00.2024"},
     };
     for (const auto& c : cases) EXPECT_EQ(CariFisEkrani::tarihayarla(c.in), c.out) << c.in;
 }
@@ -239,7 +249,7 @@ TEST_F(CariFisEkraniTest, NumbersGivenOutElsewhereSinceTheReadAreNotGivenOutAgai
     screen.setTumunuSec(true);
     ASSERT_TRUE(screen.exeldenkasanakitkaydet(dir.file("ilk.xml")));
     ASSERT_TRUE(screen.exeldenkasanakitkaydet(dir.file("ikinci.xml")));  // the same read saved again
-    dir.write("kasacariislemno.vyk", " 50 \r\n");  // the invoice screen used 45-50 meanwhile
+    dir.write("kasacariislemno.vyk", " 50 \r\n");                        // the invoice screen used 45-50 meanwhile
     EXPECT_FALSE(screen.exeldenkasanakitkaydet(dir.file("ucuncu.xml")));
     EXPECT_EQ(ui.lastMessage().title, "Dikkat");
     EXPECT_NE(ui.lastMessage().text.find("kasacariislemno.vyk"), std::string::npos);

@@ -15,9 +15,7 @@ CariEkrani::CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const D
       folder_(std::move(folder)),
       dialogs_(ui, folder_, locations) {}
 
-void CariEkrani::showError(const std::string& text) {
-    ui_.message(text, kTitleWarning, MessageIcon::Error);
-}
+void CariEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
 bool CariEkrani::cariDosyasiAc() {
     const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", kOpenFilter);

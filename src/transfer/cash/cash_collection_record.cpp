@@ -72,8 +72,20 @@ std::string recordText(bool withSalesman) {
 }
 
 constexpr std::array<TemplateWord, 14> kRecordWords = {{
-    {"saat"}, {"dakika"}, {"saniye"}, {"yil"}, {"ay"}, {"tarih"}, {"kasakodu"}, {"kasaislemno"},
-    {"islemaciklamasi"}, {"tutar"}, {"carikod"}, {"islemno"}, {"makbuzno"}, {"satiselemani"},
+    {"saat"},
+    {"dakika"},
+    {"saniye"},
+    {"yil"},
+    {"ay"},
+    {"tarih"},
+    {"kasakodu"},
+    {"kasaislemno"},
+    {"islemaciklamasi"},
+    {"tutar"},
+    {"carikod"},
+    {"islemno"},
+    {"makbuzno"},
+    {"satiselemani"},
 }};
 using RecordTemplate = NamedTemplate<kRecordWords>;
 

@@ -12,14 +12,14 @@ namespace kavrel {
 // current account with it. Invoices paid in cash and the collection
 // workbook both produce these records, numbered from the one cash counter.
 struct CashCollection {
-    DateTime day;              // the collection's date (day, month, year)
-    std::string kasaKodu;      // cash register code
-    std::string kasaIslemNo;   // "KN" number of the cash-register transaction
-    std::string baslik;        // title of the transaction
-    std::string tutar;         // amount in Logo's form (1234.50)
-    std::string cariKod;       // customer code
-    std::string islemNo;       // "NT" number of the current-account transaction
-    std::string makbuzNo;      // document number
+    DateTime day;                             // the collection's date (day, month, year)
+    std::string kasaKodu;                     // cash register code
+    std::string kasaIslemNo;                  // "KN" number of the cash-register transaction
+    std::string baslik;                       // title of the transaction
+    std::string tutar;                        // amount in Logo's form (1234.50)
+    std::string cariKod;                      // customer code
+    std::string islemNo;                      // "NT" number of the current-account transaction
+    std::string makbuzNo;                     // document number
     std::optional<std::string> satisElemani;  // salesperson; only invoice collections carry the element
 };
 

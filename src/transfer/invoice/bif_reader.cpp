@@ -27,12 +27,17 @@ public:
 
     void line(std::string_view raw, std::uint64_t number) {
         switch (bifKind(raw)) {
-        case BifKind::Line: productLine(raw, number); break;
-        case BifKind::Header:
-            if (isInvoiceHeader(raw)) header(raw, number);
-            break;
-        case BifKind::Collection: collection(raw, number); break;
-        case BifKind::Other: break;
+            case BifKind::Line:
+                productLine(raw, number);
+                break;
+            case BifKind::Header:
+                if (isInvoiceHeader(raw)) header(raw, number);
+                break;
+            case BifKind::Collection:
+                collection(raw, number);
+                break;
+            case BifKind::Other:
+                break;
         }
     }
 
@@ -140,8 +145,8 @@ private:
 
 }  // namespace
 
-Status readDistributorFile(const std::string& path, std::int64_t counter, const BifReadInputs& inputs,
-                           ListModel& l1, BifReadResult& result, Ui& ui) {
+Status readDistributorFile(const std::string& path, std::int64_t counter, const BifReadInputs& inputs, ListModel& l1,
+                           BifReadResult& result, Ui& ui) {
     ListModel::Batch batch(l1);
     l1.clear();
     result = BifReadResult{};

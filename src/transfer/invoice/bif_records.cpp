@@ -28,13 +28,12 @@ bool isInvoiceHeader(std::string_view line) {
 }
 
 BifHeader parseBifHeader(std::string_view line) {
-    return {text(line, 5, 8),     text(line, 20, 8),     text(line, 28, 10),    text(line, 39, 41),
-            text(line, 80, 15),   amount(line, 96, 12),  amount(line, 109, 12), amount(line, 135, 12)};
+    return {text(line, 5, 8),   text(line, 20, 8),    text(line, 28, 10),    text(line, 39, 41),
+            text(line, 80, 15), amount(line, 96, 12), amount(line, 109, 12), amount(line, 135, 12)};
 }
 
 BifLine parseBifLine(std::string_view line) {
-    return {text(line, 31, 15), text(line, 46, 50), amount(line, 97, 8), amount(line, 106, 12),
-            amount(line, 124, 12)};
+    return {text(line, 31, 15), text(line, 46, 50), amount(line, 97, 8), amount(line, 106, 12), amount(line, 124, 12)};
 }
 
 BifCollection parseBifCollection(std::string_view line) {

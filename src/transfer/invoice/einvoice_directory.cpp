@@ -10,8 +10,7 @@ Status NoEInvoiceConnection::acceptsEInvoice(const std::string&, bool& accepts) 
     return Status::fail("Logo veritabanı bağlantısı yok.");
 }
 
-Status EInvoiceDirectory::acceptsEInvoices(const std::vector<std::string>& customerCodes,
-                                           std::vector<bool>& accepts) {
+Status EInvoiceDirectory::acceptsEInvoices(const std::vector<std::string>& customerCodes, std::vector<bool>& accepts) {
     accepts.clear();
     for (const auto& code : customerCodes) {
         bool answer = false;

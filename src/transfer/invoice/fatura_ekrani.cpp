@@ -8,7 +8,7 @@ namespace kavrel {
 namespace {
 
 const std::vector<std::string> kInvoiceTypes = {"20 (Alış Faturaları)", "30 (Satış İade)", "40 (Alış İade)",
-                                                 "80 (Satış)"};
+                                                "80 (Satış)"};
 
 // The text of one row of a table for each row, after an optional empty first item.
 template <typename Row, typename Item>
@@ -64,13 +64,18 @@ void FaturaEkrani::showError(const std::string& text) { ui_.message(text, kTitle
 
 void FaturaEkrani::follow(SettingsChange what) {
     switch (what) {
-    case SettingsChange::InvoiceDefinitions:
-        yukle();
-        if (definitionsChanged_) definitionsChanged_();
-        break;
-    case SettingsChange::CashRegisterCode: kasaKodu_ = settings_.kasaKodu; break;
-    case SettingsChange::ExemptionTexts: kdvmuafiyetyukle(); break;
-    default: break;
+        case SettingsChange::InvoiceDefinitions:
+            yukle();
+            if (definitionsChanged_) definitionsChanged_();
+            break;
+        case SettingsChange::CashRegisterCode:
+            kasaKodu_ = settings_.kasaKodu;
+            break;
+        case SettingsChange::ExemptionTexts:
+            kdvmuafiyetyukle();
+            break;
+        default:
+            break;
     }
 }
 
@@ -92,24 +97,29 @@ bool FaturaEkrani::yukle() {
         fill(c5, itemsOf(plans, true, [](const PaymentPlanRow& r) { return r.code + "<>" + r.description; }));
     });
     if (s) s = readGeneralVat(folder_, kdyaz);
-    if (s) s = readAndFill<LedgerCodeRow>(folder_, [&](const auto& rates) {
-        fill(c1, itemsOf(rates, false, [](const LedgerCodeRow& r) { return r.kdv; }));
-    });
-    if (s) s = readAndFill<CompanyRow>(folder_, [&](const auto& companies) {
-        fill(c3, itemsOf(companies, false, [](const CompanyRow& r) { return r.firma; }));
-    });
-    if (s) s = readAndFill<UnitSetRow>(folder_, [&](const auto& units) {
-        lbrm.clear();
-        for (const UnitSetRow& r : units) lbrm.addRow({r.unitName, r.logoUnitCode});
-    });
-    if (s) s = readAndFill<SalespersonRow>(folder_, [&](const auto& people) {
-        fill(pers, itemsOf(people, true, [](const SalespersonRow& r) { return r.per; }));
-        persl.clear();
-        for (const SalespersonRow& r : people) persl.addRow({r.kod, r.per});
-    });
-    if (s) s = readAndFill<InvoiceSpecialCodeRow>(folder_, [&](const auto& codes) {
-        fill(c4, itemsOf(codes, true, [](const InvoiceSpecialCodeRow& r) { return r.ozkod; }));
-    });
+    if (s)
+        s = readAndFill<LedgerCodeRow>(folder_, [&](const auto& rates) {
+            fill(c1, itemsOf(rates, false, [](const LedgerCodeRow& r) { return r.kdv; }));
+        });
+    if (s)
+        s = readAndFill<CompanyRow>(folder_, [&](const auto& companies) {
+            fill(c3, itemsOf(companies, false, [](const CompanyRow& r) { return r.firma; }));
+        });
+    if (s)
+        s = readAndFill<UnitSetRow>(folder_, [&](const auto& units) {
+            lbrm.clear();
+            for (const UnitSetRow& r : units) lbrm.addRow({r.unitName, r.logoUnitCode});
+        });
+    if (s)
+        s = readAndFill<SalespersonRow>(folder_, [&](const auto& people) {
+            fill(pers, itemsOf(people, true, [](const SalespersonRow& r) { return r.per; }));
+            persl.clear();
+            for (const SalespersonRow& r : people) persl.addRow({r.kod, r.per});
+        });
+    if (s)
+        s = readAndFill<InvoiceSpecialCodeRow>(folder_, [&](const auto& codes) {
+            fill(c4, itemsOf(codes, true, [](const InvoiceSpecialCodeRow& r) { return r.ozkod; }));
+        });
     if (!s) showError("Fatura ekranının ayarları okunamadı. " + s.message());
     return s.isOk();
 }

@@ -75,8 +75,8 @@ public:
     // The screen's lists and controls, read-only: they change only through
     // the event operations below, which keep the screen's rules.
     const ListModel& invoiceList() const { return l1; }
-    const ListModel& lineDisplay() const { return l2; }         // the lines of the clicked invoice
-    const ListModel& workingLines() const { return l3; }        // the lines of the invoice written last
+    const ListModel& lineDisplay() const { return l2; }                        // the lines of the clicked invoice
+    const ListModel& workingLines() const { return l3; }                       // the lines of the invoice written last
     const std::vector<ReturnLine>& returnLines() const { return iadekalemi; }  // of every return document
     const ListModel& unitMap() const { return lbrm; }
     const ListModel& salespersonMap() const { return persl; }
@@ -254,13 +254,13 @@ private:
     ListModel l1, l2, l3;
     std::vector<ReturnLine> iadekalemi;  // a hidden list of the screen, kept as the reader gives it
     ListModel lbrm, persl;
-    DropDown fatbilgi;  // invoice type, editable
-    DropDown c3;        // "Firma Seçimi:"
-    DropDown c1;        // "Kdv Oranı:"
-    DropDown c5;        // "Ödeme Plan Kodu:"
-    DropDown c4;        // "Fatura Özel Kodu:"
-    DropDown pers;      // salespeople
-    std::string odmplnkod;  // the payment plan code beside c5
+    DropDown fatbilgi;        // invoice type, editable
+    DropDown c3;              // "Firma Seçimi:"
+    DropDown c1;              // "Kdv Oranı:"
+    DropDown c5;              // "Ödeme Plan Kodu:"
+    DropDown c4;              // "Fatura Özel Kodu:"
+    DropDown pers;            // salespeople
+    std::string odmplnkod;    // the payment plan code beside c5
     std::string kdyaz = "0";  // "Gen.Kdv:"
     bool kdvuygula = false;   // "Kdv Uygulansın"
     bool ekvrg = false;       // "Ek Vergi Uygulansın"

@@ -64,8 +64,8 @@ bool FaturaEkrani::logoXmlKaydet() {
     if (!checkBeforeSave()) return false;
     const std::string proposed = "iade-" + dottedDate(clock_.now()) + ".xml";
     const DosyaKonumlari& locations = settings_.locations;
-    const auto chosen = ui_.saveFile({lastDialogTitle_, std::string(kXmlFilter),
-                                      saveDialogFolder(locations, folder_, locations.xf), proposed});
+    const auto chosen = ui_.saveFile(
+        {lastDialogTitle_, std::string(kXmlFilter), saveDialogFolder(locations, folder_, locations.xf), proposed});
     if (!chosen || chosen->empty()) return false;
     return kaydet(*chosen);
 }
@@ -77,7 +77,9 @@ bool FaturaEkrani::kaydet(const std::string& yoll) {
     if (!choicesRead()) return false;
     SaveLock lock;
     Status s = beginNumberedSave(folder_, lock, ui_);
-    if (s) s = listHoldsReturns() ? returnGuard_.check(folder_, "iade dosyası") : counterGuard_.check(folder_, "fatura dosyası");
+    if (s)
+        s = listHoldsReturns() ? returnGuard_.check(folder_, "iade dosyası")
+                               : counterGuard_.check(folder_, "fatura dosyası");
     if (s && !listHoldsReturns()) s = checkCashCollections(l1);
     if (!s) {
         showError("Fatura Xml dosyası yazılmadı. " + s.message());
@@ -139,7 +141,7 @@ bool FaturaEkrani::writeCashDocument(const std::string& yoll) {
 
 bool FaturaEkrani::placeDocuments(StagedWrites& staged, const std::string& yoll) {
     const CounterStore counter = listHoldsReturns() ? CounterStore{kReturnCounterFile, iadesayaci_}
-                                              : CounterStore{kCashCounterFile, kasasayaci_};
+                                                    : CounterStore{kCashCounterFile, kasasayaci_};
     if (Status s = placeNumberedDocuments(folder_, staged, counter); !s) {
         showError("Fatura Xml dosyası yazılmadı: " + yoll + "\r\n" + s.message());
         return false;

@@ -313,13 +313,27 @@ void FaturaWindow::search() {
     l1_->scrollTo(row);
 }
 
-void FaturaWindow::fattumsec() { act([](FaturaEkrani& m) { m.fattumsec(); }); }
-void FaturaWindow::tumsecimkaldir() { act([](FaturaEkrani& m) { m.tumsecimkaldir(); }); }
-void FaturaWindow::eolan() { act([](FaturaEkrani& m) { m.eolan(); }); }
-void FaturaWindow::eolmayan() { act([](FaturaEkrani& m) { m.eolmayan(); }); }
-void FaturaWindow::tumgoster() { act([](FaturaEkrani& m) { m.tumgoster(); }); }
-void FaturaWindow::efatgoster() { act([](FaturaEkrani& m) { m.efatgoster(); }); }
-void FaturaWindow::efatolmgoster() { act([](FaturaEkrani& m) { m.efatolmgoster(); }); }
+void FaturaWindow::fattumsec() {
+    act([](FaturaEkrani& m) { m.fattumsec(); });
+}
+void FaturaWindow::tumsecimkaldir() {
+    act([](FaturaEkrani& m) { m.tumsecimkaldir(); });
+}
+void FaturaWindow::eolan() {
+    act([](FaturaEkrani& m) { m.eolan(); });
+}
+void FaturaWindow::eolmayan() {
+    act([](FaturaEkrani& m) { m.eolmayan(); });
+}
+void FaturaWindow::tumgoster() {
+    act([](FaturaEkrani& m) { m.tumgoster(); });
+}
+void FaturaWindow::efatgoster() {
+    act([](FaturaEkrani& m) { m.efatgoster(); });
+}
+void FaturaWindow::efatolmgoster() {
+    act([](FaturaEkrani& m) { m.efatolmgoster(); });
+}
 
 void FaturaWindow::showChoices() {
     const FaturaEkrani& m = model();

@@ -64,7 +64,7 @@ private:
     void act(Event event);
 
     // Before the model, which asks it for the e-invoice flags.
-    std::shared_ptr<LogoBaglantisi> logo_;  // the program's, shared by every screen
+    std::shared_ptr<LogoBaglantisi> logo_;   // the program's, shared by every screen
     std::unique_ptr<ListTableModel> lines_;  // l2's adapter; lets go of l2 before the model goes
 
     QLabel* bar1_ = nullptr;

@@ -20,12 +20,12 @@ inline constexpr std::size_t kDocumentNumber = 3;  // empty for distributor invo
 inline constexpr std::size_t kDate = 4;            // dd.mm.yyyy
 inline constexpr std::size_t kSalesperson = 5;     // Logo salesperson code matched to kSupplierSalesperson
 inline constexpr std::size_t kSupplierSalesperson = 6;
-inline constexpr std::size_t kPaymentType = 7;     // always empty
+inline constexpr std::size_t kPaymentType = 7;  // always empty
 inline constexpr std::size_t kTotal = 8;
 inline constexpr std::size_t kDiscountTotal = 9;
-inline constexpr std::size_t kVatTotal = 10;       // display only
+inline constexpr std::size_t kVatTotal = 10;  // display only
 inline constexpr std::size_t kGrandTotal = 11;
-inline constexpr std::size_t kEInvoice = 12;       // kEInvoiceYes or empty
+inline constexpr std::size_t kEInvoice = 12;        // kEInvoiceYes or empty
 inline constexpr std::size_t kCollectionRate = 13;  // "100", a rate in #0.0000, or empty
 inline constexpr std::size_t kCollectionAmount = 14;
 inline constexpr std::size_t kTransaction = 15;      // "NT" + six digits
@@ -48,13 +48,13 @@ inline constexpr std::size_t kGross = 8;           // quantity x unit price befo
 inline constexpr std::size_t kUnit = 9;            // Logo unit code
 inline constexpr std::size_t kDiscountRate1 = 10;  // discount rates 1 to 9 follow each other, always "0"
 inline constexpr std::size_t kDiscountRates = 9;
-inline constexpr std::size_t kUnusedZero1 = 19;    // 19 to 27 always "0"
+inline constexpr std::size_t kUnusedZero1 = 19;  // 19 to 27 always "0"
 inline constexpr std::size_t kUnusedZero9 = 27;
-inline constexpr std::size_t kKind = 28;           // "1" makes a line of type 4; always "0"
-inline constexpr std::size_t kDealerValue = 29;    // dealer price x packs
-inline constexpr std::size_t kDealerMargin = 30;   // the additional-tax base
+inline constexpr std::size_t kKind = 28;          // "1" makes a line of type 4; always "0"
+inline constexpr std::size_t kDealerValue = 29;   // dealer price x packs
+inline constexpr std::size_t kDealerMargin = 30;  // the additional-tax base
 inline constexpr std::size_t kMarginVat = 31;
-inline constexpr std::size_t kSpare = 32;          // stays empty
+inline constexpr std::size_t kSpare = 32;  // stays empty
 inline constexpr std::size_t kCount = 33;
 }  // namespace working_line_column
 
@@ -85,7 +85,7 @@ inline constexpr std::size_t kDescription = 2;
 inline constexpr std::size_t kQuantity = 3;
 inline constexpr std::size_t kUnitPrice = 4;  // #.0000
 inline constexpr std::size_t kAmount = 5;
-inline constexpr std::size_t kCount = 8;      // 6 and 7 stay empty
+inline constexpr std::size_t kCount = 8;  // 6 and 7 stay empty
 }  // namespace return_line_column
 
 // lbrm, the unit map: one row per row of table birim.

@@ -55,25 +55,25 @@ void appendLineText(std::string& text, const WorkingLine& line, const std::strin
                     const InvoiceDocumentSettings& s) {
     Figure::Buffer quantity, unitPrice, dealerMargin;
     lineTemplate().fillInto(text, {
-        {"<TYPE>0</TYPE>", line.kind == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
-        {"urun kodu", line.productCode},
-        {"miktar", line.quantity.text('.', quantity)},
-        {"birfyt", line.unitPrice.text('.', unitPrice)},
-        {"indirim", dotted(line.discountAmount)},
-        {"brfytmik", ""},
-        {"birmfyat*mkt-ind", ""},
-        {"Kdv", dotted(line.vatRate)},
-        {"kd tutarı", ""},
-        {"fatura no", number},
-        {"personel kodu", ""},
-        {"birim", line.unit},
-        {"satkod", s.vatRate.sat},
-        {"satkdkdv", s.vatRate.satkdv},
-        {"sube depo kodu", s.company.dkod},
-        {"kdvmuafiyetsatiryazi", s.exemptionLine},
-        {"ekvergitutari", line.dealerMargin.text('.', dealerMargin)},
-        {"ekvergiorani", s.tax.ekvrg ? kLineVatFraction : "0"},
-    });
+                                      {"<TYPE>0</TYPE>", line.kind == "1" ? "<TYPE>4</TYPE>" : "<TYPE>0</TYPE>"},
+                                      {"urun kodu", line.productCode},
+                                      {"miktar", line.quantity.text('.', quantity)},
+                                      {"birfyt", line.unitPrice.text('.', unitPrice)},
+                                      {"indirim", dotted(line.discountAmount)},
+                                      {"brfytmik", ""},
+                                      {"birmfyat*mkt-ind", ""},
+                                      {"Kdv", dotted(line.vatRate)},
+                                      {"kd tutarı", ""},
+                                      {"fatura no", number},
+                                      {"personel kodu", ""},
+                                      {"birim", line.unit},
+                                      {"satkod", s.vatRate.sat},
+                                      {"satkdkdv", s.vatRate.satkdv},
+                                      {"sube depo kodu", s.company.dkod},
+                                      {"kdvmuafiyetsatiryazi", s.exemptionLine},
+                                      {"ekvergitutari", line.dealerMargin.text('.', dealerMargin)},
+                                      {"ekvergiorani", s.tax.ekvrg ? kLineVatFraction : "0"},
+                                  });
     for (const std::string& rate : line.discountRates) {
         if (rate == "0") continue;
         if (parseNumber(rate).value_or(0) <= 0) continue;

@@ -109,10 +109,18 @@ Figure Figure::fixed(double value, NumberPattern pattern) {
 double Figure::number() const {
     if (numberKnown_) return number_;
     switch (form_) {
-    case Form::Text: number_ = num(text_); break;
-    case Form::Short: number_ = shortValue(value_); break;
-    case Form::ShortSingle: number_ = shortValue(static_cast<float>(value_)); break;
-    case Form::Fixed: number_ = roundedNumber(value_, pattern_); break;
+        case Form::Text:
+            number_ = num(text_);
+            break;
+        case Form::Short:
+            number_ = shortValue(value_);
+            break;
+        case Form::ShortSingle:
+            number_ = shortValue(static_cast<float>(value_));
+            break;
+        case Form::Fixed:
+            number_ = roundedNumber(value_, pattern_);
+            break;
     }
     numberKnown_ = true;
     return number_;
@@ -125,10 +133,14 @@ std::string Figure::text() const {
 
 std::string_view Figure::text(char separator, Buffer& buffer) const {
     switch (form_) {
-    case Form::Short: return {buffer.chars, writeShortText(buffer.chars, value_, separator)};
-    case Form::ShortSingle: return {buffer.chars, writeShortText(buffer.chars, static_cast<float>(value_), separator)};
-    case Form::Fixed: return {buffer.chars, writeNumber(buffer.chars, value_, pattern_, separator)};
-    case Form::Text: break;
+        case Form::Short:
+            return {buffer.chars, writeShortText(buffer.chars, value_, separator)};
+        case Form::ShortSingle:
+            return {buffer.chars, writeShortText(buffer.chars, static_cast<float>(value_), separator)};
+        case Form::Fixed:
+            return {buffer.chars, writeNumber(buffer.chars, value_, pattern_, separator)};
+        case Form::Text:
+            break;
     }
     if (separator == ',' || text_.find(',') == std::string::npos) return text_;
     buffer.large = text_;
@@ -188,8 +200,8 @@ Status workingLine(const BifLine& line, double dealerPrice, const Units& units, 
 }
 
 Status returnWorkingLine(const std::string& code, const std::string& name, const std::string& quantity,
-                         const std::string& unitPrice, double dealerPrice, const Units& units,
-                         const TaxOptions& tax, WorkingLine& out) {
+                         const std::string& unitPrice, double dealerPrice, const Units& units, const TaxOptions& tax,
+                         WorkingLine& out) {
     double q = 0, p = 0;
     if (Status s = numberField(quantity, "Miktar", q); !s) return s;
     if (Status s = numberField(unitPrice, "Birim Fiyat", p); !s) return s;

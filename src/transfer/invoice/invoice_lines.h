@@ -51,7 +51,7 @@ public:
     };
 
     Figure() = default;
-    Figure(std::string text);  // NOLINT: text as given, kept as it is
+    Figure(std::string text);                                // NOLINT: text as given, kept as it is
     Figure(const char* text) : Figure(std::string(text)) {}  // NOLINT
 
     static Figure shortOf(double value);
@@ -84,19 +84,19 @@ struct WorkingLine {
 
     std::string productCode;
     std::string productName;
-    Figure quantity;        // in the unit of `unit`
-    Figure unitPrice;       // after the tax adjustments
-    std::string vatRate;    // "18" or "0"
-    Figure amount;          // pack lines: the file's amount; carton lines: the carton price; returns: empty
+    Figure quantity;      // in the unit of `unit`
+    Figure unitPrice;     // after the tax adjustments
+    std::string vatRate;  // "18" or "0"
+    Figure amount;        // pack lines: the file's amount; carton lines: the carton price; returns: empty
     std::string discountAmount = "0";
     std::string vatAmount = "0";
     Figure gross;      // quantity x unit price before the tax adjustments, #0.0000
     std::string unit;  // Logo unit code
     std::array<std::string, kDiscounts> discountRates = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
     std::string kind = "0";  // "1" would make a line record of type 4
-    Figure dealerValue;   // dealer price x packs
-    Figure dealerMargin;  // the additional-tax base
-    Figure marginVat;     // the VAT on the margin
+    Figure dealerValue;      // dealer price x packs
+    Figure dealerMargin;     // the additional-tax base
+    Figure marginVat;        // the VAT on the margin
 };
 
 // The line as a row of l3, in the columns of working_line_column.
@@ -112,8 +112,8 @@ Status workingLine(const BifLine& line, double dealerPrice, const Units& units, 
 // One line of a return document as a working line: always in packs; with
 // "Kdv Uygulansın" the price is rounded to four decimals.
 Status returnWorkingLine(const std::string& code, const std::string& name, const std::string& quantity,
-                         const std::string& unitPrice, double dealerPrice, const Units& units,
-                         const TaxOptions& tax, WorkingLine& out);
+                         const std::string& unitPrice, double dealerPrice, const Units& units, const TaxOptions& tax,
+                         WorkingLine& out);
 
 // One "@6" line as a row of l2, with the dealer's sale value, margin and the
 // VAT on it; the tax boxes play no part.

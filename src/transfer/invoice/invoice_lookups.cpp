@@ -22,8 +22,7 @@ std::string birimbul(const ListModel& lbrm, std::string_view birim) {
 Status BayiFiyatlari::load(const ProgramFolder& folder) {
     prices_.clear();
     std::vector<DealerPriceRow> rows;
-    if (Status s = readDealerPrices(folder, rows); !s)
-        return Status::fail("Bayi fiyatları okunamadı. " + s.message());
+    if (Status s = readDealerPrices(folder, rows); !s) return Status::fail("Bayi fiyatları okunamadı. " + s.message());
     for (const DealerPriceRow& row : rows) prices_.try_emplace(row.kod, parseNumber(row.bfiyat).value_or(0));
     return Status::ok();
 }

@@ -96,8 +96,7 @@ public:
         if (containsAnyCase(text, kTotalMark)) withValue(text, false, [&](const std::string& v) { total(v); });
         if (containsAnyCase(text, kCodeMark)) withValue(text, false, [&](const std::string& v) { product(v); });
         if (containsAnyCase(text, kDescriptionMark))
-            withValue(text, true,
-                      [&](const std::string& v) { lines_[line_].description = trimBlanks(v); });
+            withValue(text, true, [&](const std::string& v) { lines_[line_].description = trimBlanks(v); });
         if (containsAnyCase(text, kQuantityMark)) withValue(text, true, [&](const std::string& v) { quantity(v); });
         if (containsAnyCase(text, kAmountMark)) withValue(text, true, [&](const std::string& v) { amount(v); });
     }
@@ -240,8 +239,8 @@ Status ReturnWorkFile::convert(const ProgramFolder& folder, const std::string& r
     return dosyakarakterseti(report, path_);
 }
 
-Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
-                        ListModel& l1, std::vector<ReturnLine>& lines, ReturnReadResult& result) {
+Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today, ListModel& l1,
+                        std::vector<ReturnLine>& lines, ReturnReadResult& result) {
     ListModel::Batch batch(l1);
     l1.clear();
     lines.clear();

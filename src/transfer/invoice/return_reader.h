@@ -51,7 +51,7 @@ private:
 };
 
 struct ReturnReadResult {
-    std::int64_t counter = 0;  // the return counter after the read
+    std::int64_t counter = 0;           // the return counter after the read
     std::vector<ReadProblem> problems;  // lines that could not be placed; their documents were left out
 };
 
@@ -59,7 +59,7 @@ struct ReturnReadResult {
 // l1, one row per document numbered on from `counter`, and every product line
 // into `lines` (iadekalemi); both are cleared first. `today` is the date of the rows
 // (dd.mm.yyyy). Lines are recognised by what they contain, not parsed as XML.
-Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today,
-                        ListModel& l1, std::vector<ReturnLine>& lines, ReturnReadResult& result);
+Status readReturnReport(const std::string& workFile, std::int64_t counter, const std::string& today, ListModel& l1,
+                        std::vector<ReturnLine>& lines, ReturnReadResult& result);
 
 }  // namespace kavrel

@@ -24,9 +24,7 @@ void StokEkrani::follow(SettingsChange what) {
     if (what == SettingsChange::UnitSet) birimSeti_ = settings_.birimSeti;
 }
 
-void StokEkrani::showError(const std::string& text) {
-    ui_.message(text, kTitleWarning, MessageIcon::Error);
-}
+void StokEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
 void StokEkrani::yukle() {
     birimSeti_ = settings_.birimSeti;

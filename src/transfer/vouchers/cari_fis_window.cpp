@@ -14,8 +14,7 @@
 namespace kavrel {
 
 CariFisWindow::CariFisWindow(const ScreenContext& context, QWidget* parent)
-    : ScreenWindow(context,
-                   {"cafis", CariFisEkrani::kCaption, CariFisEkrani::kListFrame, CariFisEkrani::kStatusLabel},
+    : ScreenWindow(context, {"cafis", CariFisEkrani::kCaption, CariFisEkrani::kListFrame, CariFisEkrani::kStatusLabel},
                    parent) {
     addButtons();
     addSelectAll();

@@ -14,12 +14,12 @@ namespace kavrel {
 
 // The columns of the collection list l1 of the voucher screen.
 namespace collection_column {
-inline constexpr std::size_t kNumber = 0;       // SIRA: 1, 2, 3 ... in the read
-inline constexpr std::size_t kDate = 1;         // day.month.year
+inline constexpr std::size_t kNumber = 0;  // SIRA: 1, 2, 3 ... in the read
+inline constexpr std::size_t kDate = 1;    // day.month.year
 inline constexpr std::size_t kCustomerCode = 2;
 inline constexpr std::size_t kTitle = 3;
-inline constexpr std::size_t kAmount = 4;       // "#0.0000" with a decimal comma
-inline constexpr std::size_t kTransaction = 5;  // "NT" + six digits
+inline constexpr std::size_t kAmount = 4;           // "#0.0000" with a decimal comma
+inline constexpr std::size_t kTransaction = 5;      // "NT" + six digits
 inline constexpr std::size_t kCashTransaction = 6;  // "KN" + six digits
 inline constexpr std::size_t kCashRegister = 7;
 inline constexpr std::size_t kCount = 8;
