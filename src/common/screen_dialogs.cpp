@@ -75,8 +75,11 @@ std::optional<std::string> ScreenFileDialogs::remember(const std::optional<std::
     return path;
 }
 
-std::optional<std::string> ScreenFileDialogs::chooseInput(const std::string& title, const std::string& filter) {
-    const std::string start = lastInputFolder_.empty() ? folder_.txtFolder() : lastInputFolder_;
+std::optional<std::string> ScreenFileDialogs::chooseInput(const std::string& title, const std::string& filter,
+                                                          const std::string& configured) {
+    const std::string start = !configured.empty()         ? configured
+                              : !lastInputFolder_.empty() ? lastInputFolder_
+                                                          : folder_.txtFolder();
     return remember(ui_.openFile({title, filter, start, lastName_}), lastInputFolder_);
 }
 

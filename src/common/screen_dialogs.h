@@ -22,9 +22,16 @@ public:
     ScreenFileDialogs(Ui& ui, const ProgramFolder& folder, const DosyaKonumlari& locations)
         : ui_(ui), folder_(folder), locations_(locations) {}
 
-    // An input file, starting in the folder of the last input file of this
-    // screen, before the first one in the program's "txt" folder; nullopt when cancelled.
-    std::optional<std::string> chooseInput(const std::string& title, const std::string& filter);
+    // The folders of the file-locations screen, as they are now.
+    const DosyaKonumlari& locations() const { return locations_; }
+
+    // An input file, starting in the screen's configured source folder (ec,
+    // es; a folder set on the file-locations screen that no dialog used would
+    // be a setting without effect), else in the folder of the last input file
+    // of this screen, before the first one in the program's "txt" folder;
+    // nullopt when cancelled.
+    std::optional<std::string> chooseInput(const std::string& title, const std::string& filter,
+                                           const std::string& configured = {});
 
     // A file dropped on the screen, taken as if chosen in the open dialog
     // with this filter: it must be an existing file whose name fits one of

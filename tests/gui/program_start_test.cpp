@@ -63,9 +63,9 @@ private slots:
         QCOMPARE(program.settings.locations.ec, std::string("/gelen/cari"));
 
         const auto [open, save] = cardScreenDialogs(program, dir);
-        // The open dialog starts in the "txt" folder whatever the settings say;
-        // the save dialog in the invoice XML folder once xc is set.
-        QCOMPARE(open.initialFolder, dir.file("txt"));
+        // The open dialog starts in the customer source folder; the save
+        // dialog in the invoice XML folder once xc is set.
+        QCOMPARE(open.initialFolder, std::string("/gelen/cari"));
         QCOMPARE(save.title, std::string("Cari Xml Dosyası Kaydet"));
         QCOMPARE(save.initialFolder, std::string("/xml/fatura"));
         QVERIFY(QFile::exists(QString::fromStdString(dir.file("cari.xml"))));
@@ -82,6 +82,7 @@ private slots:
         QVERIFY2(shown.text.find(dir.file("data.dbs")) != std::string::npos, shown.text.c_str());
 
         const auto [open, save] = cardScreenDialogs(program, dir);
+        QCOMPARE(open.initialFolder, dir.file("txt"));
         QCOMPARE(save.initialFolder, dir.file("logo xml"));
         QCOMPARE(program.ui.messages.size(), std::size_t{2});  // the card screen's "Tamam" only
     }

@@ -258,5 +258,16 @@ TEST_F(StokEkraniTest, UnwritableOutputIsReportedAndTheCodesFileKept) {
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+// The stock source folder of the file-locations screen comes before the
+// folder used last; without it the open dialog starts in the program's txt.
+TEST_F(StokEkraniTest, TheOpenDialogStartsInTheConfiguredStockFolder) {
+    screen.ekranYukle();
+    EXPECT_FALSE(screen.stokDosyasiAc());  // cancelled
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, dir.file("txt"));
+    settings.locations.es = "/gelen/stok";
+    EXPECT_FALSE(screen.stokDosyasiAc());
+    EXPECT_EQ(ui.dialogs.back().request.initialFolder, "/gelen/stok");
+}
+
 }  // namespace
 }  // namespace kavrel

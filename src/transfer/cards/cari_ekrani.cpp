@@ -18,7 +18,7 @@ CariEkrani::CariEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, const D
 void CariEkrani::showError(const std::string& text) { ui_.message(text, kTitleWarning, MessageIcon::Error); }
 
 bool CariEkrani::cariDosyasiAc() {
-    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", kOpenFilter);
+    const auto path = dialogs_.chooseInput("Cari Dosyası Seçin", kOpenFilter, dialogs_.locations().ec);
     if (!path) return false;
     selectedFile_ = *path;
     return caridosyasikoku();

@@ -45,7 +45,7 @@ void StokEkrani::ozelKodSec(std::size_t box, std::size_t entry) { ozelKodlar_.at
 bool StokEkrani::ozelKodYaz(std::size_t box, std::string_view code) { return ozelKodlar_.at(box).chooseCode(code); }
 
 bool StokEkrani::stokDosyasiAc() {
-    const auto path = dialogs_.chooseInput(kOpenDialogTitle, kOpenFilter);
+    const auto path = dialogs_.chooseInput(kOpenDialogTitle, kOpenFilter, dialogs_.locations().es);
     if (!path) return false;
     selectedFile_ = *path;
     return stokdosyasikoku();
