@@ -95,6 +95,17 @@ TEST_F(FaturaEkraniTest, ChoosingTheVatRateAndTheCompanyKeepsTheirRecords) {
     EXPECT_EQ(screen.firmaKaydi().dkod, "");
 }
 
+// Amounts are shown right-aligned: the lists say which of their columns hold numbers.
+TEST_F(FaturaEkraniTest, AmountColumnsAreNumberColumns) {
+    const ListModel& l1 = screen.invoiceList();
+    for (std::size_t c : {invoice_column::kTotal, invoice_column::kGrandTotal, invoice_column::kCollectionAmount})
+        EXPECT_TRUE(l1.isNumberColumn(c)) << c;
+    for (std::size_t c : {invoice_column::kCustomerName, invoice_column::kNumber, invoice_column::kDate})
+        EXPECT_FALSE(l1.isNumberColumn(c)) << c;
+    EXPECT_TRUE(screen.lineDisplay().isNumberColumn(line_display_column::kUnitPrice));
+    EXPECT_FALSE(screen.lineDisplay().isNumberColumn(line_display_column::kProductName));
+}
+
 TEST_F(FaturaEkraniTest, PaymentPlanCodeIsThePartAfterTheMarker) {
     screen.c5Sec("1<>P30");
     EXPECT_EQ(screen.paymentPlanCode(), "P30");

@@ -56,7 +56,14 @@ FaturaEkrani::FaturaEkrani(Ui& ui, const Clock& clock, ProgramFolder folder, Pro
       folder_(std::move(folder)),
       settings_(settings),
       einvoices_(einvoices),
-      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {}
+      followed_(settings.changes.subscribe([this](SettingsChange what) { follow(what); })) {
+    namespace inv = invoice_column;
+    namespace line = line_display_column;
+    l1.setNumberColumns({inv::kTotal, inv::kDiscountTotal, inv::kVatTotal, inv::kGrandTotal, inv::kCollectionRate,
+                         inv::kCollectionAmount});
+    l2.setNumberColumns({line::kQuantity, line::kUnitPrice, line::kVatRate, line::kAmount, line::kDiscountAmount,
+                         line::kVatAmount, line::kTotal, line::kDealerValue, line::kDealerMargin, line::kMarginVat});
+}
 
 FaturaEkrani::~FaturaEkrani() = default;
 
