@@ -4,6 +4,12 @@
 
 namespace kavrel {
 
+std::vector<std::string> columnHeaders(std::size_t count, std::initializer_list<ColumnHeader> named) {
+    std::vector<std::string> h(count);
+    for (const ColumnHeader& n : named) h.at(n.column) = n.text;
+    return h;
+}
+
 namespace {
 const std::string kEmpty;
 }

@@ -2,10 +2,20 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace kavrel {
+
+// One named column of a list: its position and its header.
+struct ColumnHeader {
+    std::size_t column;
+    const char* text;
+};
+
+// The headers of a list of `count` columns; columns not named have an empty header.
+std::vector<std::string> columnHeaders(std::size_t count, std::initializer_list<ColumnHeader> named);
 
 // A list of a screen: rows of text cells addressed by column number, each row
 // with a check state. Column 0 is the row's own text, the others its

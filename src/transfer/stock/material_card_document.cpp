@@ -125,14 +125,13 @@ const NamedTemplate<kCardWords> kCard("malzeme kartı",
 }  // namespace
 
 std::vector<std::string> materialListHeaders() {
-    std::vector<std::string> h(material_column::kCount);
-    h[material_column::kNumber] = "Sıra";
-    h[material_column::kCode] = "Malzeme Kodu";
-    h[material_column::kDescription] = "Açıklama";
-    h[material_column::kUnit] = "Birim";
-    h[material_column::kFactor] = "Birim Çarpanı";
-    h[material_column::kVatRate] = "Kdv";
-    return h;
+    namespace col = material_column;
+    return columnHeaders(col::kCount, {{col::kNumber, "Sıra"},
+                                       {col::kCode, "Malzeme Kodu"},
+                                       {col::kDescription, "Açıklama"},
+                                       {col::kUnit, "Birim"},
+                                       {col::kFactor, "Birim Çarpanı"},
+                                       {col::kVatRate, "Kdv"}});
 }
 
 std::string conversionFactor(std::string_view factor) {

@@ -9,16 +9,14 @@ namespace kavrel {
 
 std::vector<std::string> collectionListHeaders() {
     namespace col = collection_column;
-    std::vector<std::string> h(col::kCount);
-    h[col::kNumber] = "SIRA";
-    h[col::kDate] = "TARİH";
-    h[col::kCustomerCode] = "CARİ KODU";
-    h[col::kTitle] = "UNVANI";
-    h[col::kAmount] = "TUTAR";
-    h[col::kTransaction] = "İŞLEM NO";
-    h[col::kCashTransaction] = "KASA İŞLEM NO";
-    h[col::kCashRegister] = "KASA KODU";
-    return h;
+    return columnHeaders(col::kCount, {{col::kNumber, "SIRA"},
+                                       {col::kDate, "TARİH"},
+                                       {col::kCustomerCode, "CARİ KODU"},
+                                       {col::kTitle, "UNVANI"},
+                                       {col::kAmount, "TUTAR"},
+                                       {col::kTransaction, "İŞLEM NO"},
+                                       {col::kCashTransaction, "KASA İŞLEM NO"},
+                                       {col::kCashRegister, "KASA KODU"}});
 }
 
 std::optional<DateTime> collectionDate(std::string_view dotted) { return parseDottedDate(dotted, true); }
